@@ -1,0 +1,48 @@
+// Routes pointer input to elements: hit testing, down/up/click, enter/leave, app-wide presses.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/VisualNode.h"
+
+namespace engine {
+
+class PointerInput {
+ public:
+  explicit PointerInput(VisualNode& stage) : stage_(stage) {}
+
+  // The topmost element under a stage point that can take a press, or null.
+  VisualNode* hitTest(float x, float y) const;
+
+  void move(float x, float y);
+  void down(float x, float y);
+  void up(float x, float y);
+
+  // Heard on every pointer down anywhere, after the elements under it.
+  void onAnyDown(const std::string& key, std::function<void()> handler);
+  void offAnyDown(const std::string& key);
+
+  float x() const {
+    return x_;
+  }
+  float y() const {
+    return y_;
+  }
+  // Whether the element under the pointer, or one of its parents, asks for the hand cursor.
+  bool wantsHand() const;
+
+ private:
+  VisualNode* hitIn(VisualNode& node, float x, float y) const;
+  void bubble(PointerType type, VisualNode* target, VisualNode* from, float x, float y);
+  void updateHover(float x, float y);
+
+  VisualNode& stage_;
+  float x_ = -1, y_ = -1;
+  std::vector<NodeRef> hovered_;  // target first, then its parents
+  NodeRef downTarget_;
+  std::vector<std::pair<std::string, std::function<void()>>> anyDown_;
+};
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/services/KeyValueStore.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class KeyValueStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("keyhole-kv-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+  }
+  void TearDown() override {
+    fs::remove_all(dir);
+  }
+  void write(const std::string& file, const std::string& text) {
+    fs::create_directories(dir);
+    std::ofstream(dir / file) << text;
+  }
+  std::vector<std::string> files() {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  fs::path dir;
+};
+
+TEST_F(KeyValueStoreTest, ValuesSurviveAReopenWithTheirKinds) {
+  FileKeyValueStore store(dir);
+  auto record = store.open("Rirov");
+  EXPECT_FALSE(record->get("strloc"));
+  record->set("strloc", std::int64_t{7});
+  record->set("loc1", std::string("日本語"));
+  record->set("selectCnt", 3.5);
+  ASSERT_TRUE(record->commit());
+  auto again = FileKeyValueStore(dir).open("Rirov");
+  EXPECT_EQ(std::get<std::int64_t>(*again->get("strloc")), 7);
+  EXPECT_EQ(std::get<std::string>(*again->get("loc1")), "日本語");
+  EXPECT_EQ(std::get<double>(*again->get("selectCnt")), 3.5);
+  EXPECT_EQ(files(), (std::vector<std::string>{"Rirov.json"}));
+}
+
+TEST_F(KeyValueStoreTest, UncommittedValuesAreNotStored) {
+  FileKeyValueStore store(dir);
+  auto record = store.open("Rirov");
+  record->set("strloc", std::int64_t{2});
+  EXPECT_FALSE(store.committed("Rirov", "strloc"));
+  record->commit();
+  EXPECT_EQ(toText(*store.committed("Rirov", "strloc")), "2");
+}
+
+TEST_F(KeyValueStoreTest, ABrokenRecordIsSetAsideAndStartsEmpty) {
+  write("Rirov.json", "{\"strloc\": 4,");
+  auto record = FileKeyValueStore(dir).open("Rirov");
+  EXPECT_FALSE(record->get("strloc"));
+  const auto names = files();
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(names[0].rfind("Rirov.json.broken-", 0), 0u) << names[0];
+  std::ifstream aside(dir / names[0]);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), "{\"strloc\": 4,");
+}
+
+TEST_F(KeyValueStoreTest, ALeftOverTemporaryFileDoesNotHideTheLastCommit) {
+  {
+    auto record = FileKeyValueStore(dir).open("Rirov");
+    record->set("gameScore1", std::int64_t{83333});
+    record->commit();
+  }
+  write("Rirov.json.tmp", "{\"gameScore1\": 1");  // a commit cut short
+  auto record = FileKeyValueStore(dir).open("Rirov");
+  EXPECT_EQ(toText(*record->get("gameScore1")), "83333");
+  record->set("gameScore2", std::int64_t{5});
+  ASSERT_TRUE(record->commit());
+  EXPECT_EQ(files(), (std::vector<std::string>{"Rirov.json"}));
+}
+
+TEST_F(KeyValueStoreTest, KeysOfOtherKindsAreKeptButNotRead) {
+  write("Rirov.json", R"({"strloc": [1, 2], "other": {"a": 1}, "loc2": 5})");
+  auto record = FileKeyValueStore(dir).open("Rirov");
+  EXPECT_FALSE(record->get("strloc"));
+  record->set("loc2", std::int64_t{6});
+  record->commit();
+  std::ifstream in(dir / "Rirov.json");
+  const std::string text(std::istreambuf_iterator<char>(in), {});
+  EXPECT_NE(text.find("\"other\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine
