@@ -1,0 +1,21 @@
+// Entry point: headless script runs go to the app, everything with a window to the desktop.
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRun.h"
+#include "desktop/DesktopMain.h"
+#include "engine/script/ScriptRunner.h"
+
+int main(int argc, char** argv) {
+  const auto commandLine = app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!commandLine.error.empty()) {
+    std::cerr << "keyhole: " << commandLine.error << "\n" << app::usage();
+    return 2;
+  }
+  if (commandLine.help) {
+    std::cout << app::usage() << "\n" << engine::ScriptRunner::help() << "\n";
+    return 0;
+  }
+  if (commandLine.headless && commandLine.screenshot.empty()) return app::runHeadless(commandLine);
+  return desktop::run(commandLine);
+}
