@@ -271,6 +271,9 @@ void Layout::parse(const std::string& text, const std::string& fileName) {
           }
         } else if (o == "text" && hasValue) {
           c.text = w[++i];
+        } else if (o == "param" && i + 2 < w.size()) {
+          c.params[w[i + 1]] = w[i + 2];
+          i += 2;
         } else {
           ok = false;
           fail("unknown child option '" + o + "'");

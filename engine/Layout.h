@@ -46,6 +46,7 @@ struct ChildSpec {
   std::string stateLabel;  // start state by label, if given
   std::optional<std::string> text;
   std::vector<bool> in;  // in[k-1]: present in parent state k; empty = every state
+  std::map<std::string, std::string> params;  // for the element's behaviour
   std::string file;
   int line = 0;
 

@@ -22,7 +22,16 @@ VisualNode::~VisualNode() {
   runtime_.tweens().cancelAll(*this);
 }
 
+std::string VisualNode::param(const std::string& key, const std::string& fallback) const {
+  if (placement_ != nullptr) {
+    auto it = placement_->params.find(key);
+    if (it != placement_->params.end()) return it->second;
+  }
+  return symbol_->param(key, fallback);
+}
+
 void VisualNode::build(const ChildSpec* placement) {
+  placement_ = placement;
   if (placement != nullptr) {
     x_ = placement->x;
     y_ = placement->y;
@@ -228,6 +237,11 @@ void VisualNode::setGlow(std::optional<Glow> glow) {
 void VisualNode::setText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
+  touch();
+}
+
+void VisualNode::setTextStyle(TextStyle style) {
+  textStyle_ = style;
   touch();
 }
 

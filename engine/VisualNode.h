@@ -171,6 +171,11 @@ class VisualNode {
     return text_;
   }
   void setText(std::string text);
+  // Style of a text field: its symbol's, unless code set another.
+  const std::optional<TextStyle>& textStyle() const {
+    return textStyle_ ? textStyle_ : symbol_->text;
+  }
+  void setTextStyle(TextStyle style);
   const Box& box() const {
     return symbol_->box;
   }
@@ -189,6 +194,9 @@ class VisualNode {
   // Timers owned by the element: cancelled when it leaves the tree.
   void after(Millis delay, std::function<void()> callback);
   void cancelTimers();
+
+  // A parameter of the element's placement, else of its symbol, else the fallback.
+  std::string param(const std::string& key, const std::string& fallback = "") const;
 
   Behavior* behavior() const {
     return behavior_.get();
@@ -219,6 +227,7 @@ class VisualNode {
 
   Runtime& runtime_;
   const Symbol* symbol_;
+  const ChildSpec* placement_ = nullptr;
   std::string name_;
   VisualNode* parent_ = nullptr;
   std::vector<std::unique_ptr<VisualNode>> children_;
@@ -229,6 +238,7 @@ class VisualNode {
   bool hand_ = false;
   std::optional<Glow> glow_;
   std::string text_;
+  std::optional<TextStyle> textStyle_;
   std::vector<HandlerEntry> handlers_;
   std::vector<Timer> timers_;
   Timer playTimer_;

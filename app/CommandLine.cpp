@@ -1,0 +1,94 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace app {
+namespace {
+
+bool parseSize(const std::string& s, int& w, int& h) {
+  const auto x = s.find('x');
+  if (x == std::string::npos) return false;
+  auto [p1, e1] = std::from_chars(s.data(), s.data() + x, w);
+  auto [p2, e2] = std::from_chars(s.data() + x + 1, s.data() + s.size(), h);
+  return e1 == std::errc() && e2 == std::errc() && p1 == s.data() + x &&
+         p2 == s.data() + s.size() && w >= 16 && h >= 16 && w <= 8192 && h <= 8192;
+}
+
+}  // namespace
+
+const char* usage() {
+  return R"(Usage: keyhole [options]
+  (no options)          play in a full-screen window
+  --windowed            play in a window (F11 toggles full screen)
+  --autoplay            play the built-in walkthroughs at a watchable pace
+  --headless            no window, no sound: virtual time, recording services
+  --script FILE         run a script of player actions and expectations (see below)
+  --screenshot FILE     with --script: run it headless and write a PNG of the stage at the end
+  --size WxH            size of the screenshot (default 1280x720)
+  --record FILE         write what the player does as a script that --script replays
+  --profile DIR         keep saved state in DIR instead of the user's data folder
+  --seed N              seed of the random source (default 1)
+  --help                this text
+)";
+}
+
+CommandLine parseCommandLine(const std::vector<std::string>& args) {
+  CommandLine c;
+  auto value = [&](size_t& i, const std::string& name) -> std::string {
+    if (i + 1 >= args.size()) {
+      c.error = name + " needs a value";
+      return {};
+    }
+    return args[++i];
+  };
+  for (size_t i = 0; i < args.size() && c.error.empty(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      c.help = true;
+    } else if (a == "--headless") {
+      c.headless = true;
+    } else if (a == "--windowed") {
+      c.windowed = true;
+    } else if (a == "--autoplay") {
+      c.autoplay = true;
+    } else if (a == "--script") {
+      c.script = value(i, a);
+    } else if (a == "--screenshot") {
+      c.screenshot = value(i, a);
+    } else if (a == "--record") {
+      c.record = value(i, a);
+    } else if (a == "--profile") {
+      c.profile = value(i, a);
+    } else if (a == "--size") {
+      const auto v = value(i, a);
+      if (c.error.empty() && !parseSize(v, c.width, c.height)) c.error = "--size wants WxH, got " + v;
+    } else if (a == "--seed") {
+      const auto v = value(i, a);
+      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), c.seed);
+      if (c.error.empty() && (ec != std::errc() || p != v.data() + v.size())) {
+        c.error = "--seed wants a whole number, got " + v;
+      }
+    } else {
+      c.error = "unknown option " + a;
+    }
+  }
+  if (c.error.empty() && !c.screenshot.empty() && c.script.empty()) {
+    c.error = "--screenshot needs --script";
+  }
+  if (c.error.empty() && c.headless && c.script.empty() && !c.autoplay) {
+    c.error = "--headless needs --script or --autoplay";
+  }
+  return c;
+}
+
+std::filesystem::path profileFolder(const CommandLine& commandLine) {
+  if (!commandLine.profile.empty()) return commandLine.profile;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
+    return std::filesystem::path(xdg) / "keyhole";
+  }
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home != nullptr ? home : ".") / ".local" / "share" / "keyhole";
+}
+
+}  // namespace app

@@ -1,0 +1,77 @@
+#include "app/Game.h"
+
+#include "app/AppContext.h"
+#include "app/Main.h"
+#include "i18n/Languages.h"
+
+namespace app {
+namespace {
+
+// What scripts may ask of the game beyond its display tree.
+class GameScriptTarget : public engine::ScriptTarget {
+ public:
+  GameScriptTarget(Main& main, engine::KeyValueStore& store) : main_(main), store_(store) {}
+
+  std::optional<std::string> field(const std::string& name) const override {
+    return main_.field(name);
+  }
+  std::string screen() const override {
+    return main_.screen();
+  }
+  std::string scene() const override {
+    auto* room = main_.roomNode();
+    return room != nullptr ? room->stateLabel() : "";
+  }
+  std::optional<std::string> record(const std::string& key) const override {
+    auto v = store_.committed(progress::ProgressStore::kRecordName, key);
+    return v ? std::optional<std::string>(engine::toText(*v)) : std::nullopt;
+  }
+  bool serviceReport(const std::string& service, const std::string& what) override {
+    return reports && reports(service, what);
+  }
+
+  std::function<bool(const std::string&, const std::string&)> reports;
+
+ private:
+  Main& main_;
+  engine::KeyValueStore& store_;
+};
+
+}  // namespace
+
+std::filesystem::path Game::defaultAssetDir() {
+  return KEYHOLE_ASSET_DIR;
+}
+
+Game::Game(GameOptions options, engine::ServiceSet services)
+    : assetDir_(options.assetDir.empty() ? defaultAssetDir() : options.assetDir) {
+  layout_.loadFolder(assetDir_ / "layout");
+  layout_.validate();
+  context_ = std::make_unique<AppContext>();
+  context_->services = services;
+  context_->loadProgress = std::move(options.loadProgress);
+  runtime_ = std::make_unique<engine::Runtime>(layout_, services);
+  registerAppClasses(runtime_->classes(), *context_);
+  auto& root = runtime_->stage().addChild(runtime_->create("Main", "Main"));
+  main_ = root.behaviorAs<Main>();
+  target_ = std::make_unique<GameScriptTarget>(*main_, *services.store);
+}
+
+Game::~Game() {
+  // Elements go first: they hold references into the context.
+  runtime_.reset();
+}
+
+engine::ScriptTarget& Game::scriptTarget() {
+  return *target_;
+}
+
+void Game::setServiceReports(std::function<bool(const std::string&, const std::string&)> reports) {
+  static_cast<GameScriptTarget&>(*target_).reports = std::move(reports);
+}
+
+std::string Game::languageTag() const {
+  return std::string(i18n::language(main_->strloc()).tag);
+}
+
+}  // namespace app

@@ -1,0 +1,64 @@
+// One run of the game: its layout, runtime, root and what scripts may inspect.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/Layout.h"
+#include "engine/Runtime.h"
+#include "engine/script/ScriptTarget.h"
+
+namespace app {
+
+class Main;
+struct AppContext;
+
+struct GameOptions {
+  std::filesystem::path assetDir;  // layout/, art/, sound/; empty = the build's own assets
+  // Bytes of the game's content loaded so far and in all, asked on every frame of the
+  // loading screen. Empty = everything counts as loaded from the start (headless).
+  std::function<std::pair<std::uint64_t, std::uint64_t>()> loadProgress;
+};
+
+class Game {
+ public:
+  // Loads and validates the layout (throws engine::LayoutError naming file and line), builds the
+  // runtime on the given services and places the root on the stage.
+  Game(GameOptions options, engine::ServiceSet services);
+  ~Game();
+
+  engine::Runtime& runtime() {
+    return *runtime_;
+  }
+  const engine::Layout& layout() const {
+    return layout_;
+  }
+  engine::ScriptTarget& scriptTarget();
+  Main& main() {
+    return *main_;
+  }
+  const std::filesystem::path& assetDir() const {
+    return assetDir_;
+  }
+  // Language tag of the current language for text shaping ("en", "zh-cn", "ar", ...).
+  std::string languageTag() const;
+
+  // What the headless fakes report back ("ads2" "shown", "rating" "rated"); false if unknown.
+  void setServiceReports(std::function<bool(const std::string&, const std::string&)> reports);
+
+  static std::filesystem::path defaultAssetDir();
+
+ private:
+  std::filesystem::path assetDir_;
+  engine::Layout layout_;
+  std::unique_ptr<AppContext> context_;  // outlives the elements that use it
+  std::unique_ptr<engine::Runtime> runtime_;
+  Main* main_ = nullptr;
+  std::unique_ptr<engine::ScriptTarget> target_;
+};
+
+}  // namespace app

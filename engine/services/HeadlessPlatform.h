@@ -1,0 +1,30 @@
+// The platform of a headless run: recording services, a seeded random source, a file store.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/Runtime.h"
+#include "engine/services/RecordingServices.h"
+
+namespace engine {
+
+struct HeadlessPlatform {
+  HeadlessPlatform(const std::filesystem::path& profileDir, std::uint32_t seed, bool arm = false)
+      : app(log, arm), random(seed), store(profileDir) {}
+
+  ServiceSet services() {
+    return ServiceSet{&sound, &browser, &app, &bannerAds, &videoAds, &rating, &random, &store};
+  }
+
+  CallLog log;
+  RecordingSound sound{log};
+  RecordingBrowser browser{log};
+  RecordingApp app;
+  RecordingBannerAds bannerAds{log};
+  RecordingVideoAds videoAds{log};
+  RecordingRating rating{log};
+  SeededRandom random;
+  FileKeyValueStore store;
+};
+
+}  // namespace engine

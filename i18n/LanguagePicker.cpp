@@ -1,0 +1,81 @@
+#include "i18n/LanguagePicker.h"
+
+#include <charconv>
+
+#include "i18n/Languages.h"
+
+namespace i18n {
+namespace {
+
+void showFlag(engine::VisualNode* flag, const std::string& code) {
+  if (flag != nullptr) flag->showState(code);
+}
+
+}  // namespace
+
+engine::VisualNode* LanguagePicker::combobox() const {
+  return screen_.find("combobox");
+}
+
+engine::VisualNode* LanguagePicker::langbox() const {
+  return screen_.find("langbox");
+}
+
+void LanguagePicker::startfunloc() {
+  auto* combo = combobox();
+  auto* list = langbox();
+  if (combo == nullptr || list == nullptr) return;
+  auto* comboText = combo->child("txt");
+  auto* comboFlag = combo->child("flag");
+  comboText->setText(std::string(language(1).name));
+  showFlag(comboFlag, std::string(language(1).flag));
+  if (host_.loc1()) {
+    comboText->setText(*host_.loc1());
+    if (host_.loc2()) comboFlag->showState(*host_.loc2());
+  }
+  list->hide();
+  combo->setHandCursor(true);
+  for (auto* n : {combo, list}) {
+    n->on(engine::PointerType::Enter, "over_fun", [this](const engine::PointerEvent&) { over_fun(); });
+    n->on(engine::PointerType::Leave, "out_fun", [this](const engine::PointerEvent&) { out_fun(); });
+  }
+  for (int n = 1; n <= kLanguageCount; ++n) {
+    auto* row = list->find("lb" + std::to_string(n));
+    if (row == nullptr) continue;
+    row->on(engine::PointerType::Down, "click_fun",
+            [this](const engine::PointerEvent& e) { click_fun(e); });
+    row->setHandCursor(true);
+    row->child("txt")->setText(std::string(language(n).name));
+    showFlag(row->child("flag"), std::string(language(n).flag));
+  }
+}
+
+void LanguagePicker::over_fun() {
+  if (auto* list = langbox()) list->show();
+}
+
+void LanguagePicker::out_fun() {
+  if (auto* list = langbox()) list->hide();
+}
+
+void LanguagePicker::click_fun(const engine::PointerEvent& event) {
+  engine::VisualNode* row = event.current;
+  engine::VisualNode* name = row->child("txt");
+  // Only a press on the row's name picks; its flag and background do nothing.
+  if (event.target != name) return;
+  int n = 0;
+  const std::string& id = row->name();
+  std::from_chars(id.data() + 2, id.data() + id.size(), n);
+  if (!isLanguageNumber(n)) return;
+  host_.setStrloc(n);
+  host_.setLoc(name->text(), row->child("flag")->state());
+  auto* combo = combobox();
+  combo->child("txt")->setText(*host_.loc1());
+  combo->child("flag")->showState(*host_.loc2());
+  host_.showRateState(n);
+  host_.getLanguage();
+  host_.loadcook();
+  out_fun();
+}
+
+}  // namespace i18n

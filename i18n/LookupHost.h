@@ -1,0 +1,36 @@
+// What the self-filling labels and the language picker use of the root's string lookup.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace i18n {
+
+class LookupHost {
+ public:
+  virtual ~LookupHost() = default;
+  // commanString1: the key a label asks for; never cleared.
+  virtual void setCommanString1(const std::string& key) = 0;
+  // Runs every lookup whose key is set, against the current language's table.
+  virtual void getLanguage() = 0;
+  // commanString2: the result of the commanString1 lookup.
+  virtual const std::string& commanString2() const = 0;
+  // Number of the level being played (lev).
+  virtual int lev() const = 0;
+};
+
+// What the language picker changes in the root.
+class PickerHost : public LookupHost {
+ public:
+  virtual int strloc() const = 0;
+  virtual void setStrloc(int n) = 0;
+  virtual const std::optional<std::string>& loc1() const = 0;
+  virtual const std::optional<int>& loc2() const = 0;
+  virtual void setLoc(const std::string& name, int flagState) = 0;
+  // The rate button's picture shows state n.
+  virtual void showRateState(int n) = 0;
+  // Writes strloc, loc1 and loc2 to the record and commits it.
+  virtual void loadcook() = 0;
+};
+
+}  // namespace i18n

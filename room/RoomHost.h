@@ -1,0 +1,39 @@
+// What a room and the elements inside it use of the application root, and nothing more.
+#pragma once
+
+#include <string>
+
+namespace engine {
+class RandomSource;
+}
+
+namespace room {
+
+class Room;
+
+class RoomHost {
+ public:
+  virtual ~RoomHost() = default;
+
+  // The running room (the root's bgClip), or null outside the play screen.
+  virtual Room* bgClip() = 0;
+  // Number of the level being played (lev).
+  virtual int lev() const = 0;
+  // The cover over the options button (ophide): shown while a close-up panel is open.
+  virtual void setOphideVisible(bool shown) = 0;
+  // Hides the options button (options) for the exit sequence.
+  virtual void hideOptions() = 0;
+  // Starts the repeating 1000 ms timer calling timerFunc<level>, kept in tId<level>.
+  virtual void startLevelClock(int level) = 0;
+  // Cancels the timer kept in tId<level>; cancelling a stopped clock does nothing.
+  virtual void cancelLevelClock(int level) = 0;
+  // scoreFunc<level>: stops that level's clock and computes its score.
+  virtual void scoreFunc(int level) = 0;
+  // Records progress (incFunc).
+  virtual void incFunc() = 0;
+  // Sends the root to a screen by its label ("escapepage", "scorepage").
+  virtual void showScreen(const std::string& label) = 0;
+  virtual engine::RandomSource& random() = 0;
+};
+
+}  // namespace room
