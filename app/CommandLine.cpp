@@ -62,7 +62,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       c.profile = value(i, a);
     } else if (a == "--size") {
       const auto v = value(i, a);
-      if (c.error.empty() && !parseSize(v, c.width, c.height)) c.error = "--size wants WxH, got " + v;
+      if (c.error.empty() && !parseSize(v, c.width, c.height))
+        c.error = "--size wants WxH, got " + v;
     } else if (a == "--seed") {
       const auto v = value(i, a);
       auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), c.seed);

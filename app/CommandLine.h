@@ -13,9 +13,9 @@ struct CommandLine {
   bool headless = false;
   bool windowed = false;
   bool autoplay = false;
-  std::string script;       // --script FILE
-  std::string screenshot;   // --screenshot FILE (PNG of the stage at the end of the script)
-  std::string record;       // --record FILE (what the player does, as a script)
+  std::string script;              // --script FILE
+  std::string screenshot;          // --screenshot FILE (PNG of the stage at the end of the script)
+  std::string record;              // --record FILE (what the player does, as a script)
   int width = 1280, height = 720;  // --size WxH
   std::filesystem::path profile;   // --profile DIR; empty = the user's data folder
   std::uint32_t seed = 1;          // --seed N

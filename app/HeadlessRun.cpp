@@ -48,9 +48,8 @@ std::vector<std::filesystem::path> walkthroughScripts() {
   }
   std::sort(scripts.begin(), scripts.end());
   // The levels first, in order, then any demonstration.
-  std::stable_partition(scripts.begin(), scripts.end(), [](const auto& p) {
-    return p.filename().string().rfind("level", 0) == 0;
-  });
+  std::stable_partition(scripts.begin(), scripts.end(),
+                        [](const auto& p) { return p.filename().string().rfind("level", 0) == 0; });
   return scripts;
 }
 

@@ -46,12 +46,18 @@ void Main::showScreen(const std::string& label) {
 
 void Main::stateEntered(int /*state*/) {
   const std::string& label = node_.stateLabel();
-  if (label == "playPage") enterPlayPage();
-  else if (label == "levelpage") enterLevelPage();
-  else if (label == "addlevel") enterAddLevel();
-  else if (label == "escapepage") enterEscapePage();
-  else if (label == "scorepage") enterScorePage();
-  else if (label == "compage") enterComPage();
+  if (label == "playPage")
+    enterPlayPage();
+  else if (label == "levelpage")
+    enterLevelPage();
+  else if (label == "addlevel")
+    enterAddLevel();
+  else if (label == "escapepage")
+    enterEscapePage();
+  else if (label == "scorepage")
+    enterScorePage();
+  else if (label == "compage")
+    enterComPage();
   if (label != "playPage") picker_.reset();
 }
 

@@ -13,9 +13,9 @@ constexpr int kTicksPerRequest = 10;
 void Main::oneTimeAdSetUp() {
   adCallVar_ = true;
   services().bannerAds->showBanner("bottom");
-  services().rating->create(engine::RatingTexts{
-      "", "Rate This App", "If you like this app, please rate it!", "Rate Now", "Ask Me Later",
-      "Don't ask again", 0, 6, 0});
+  services().rating->create(engine::RatingTexts{"", "Rate This App",
+                                                "If you like this app, please rate it!", "Rate Now",
+                                                "Ask Me Later", "Don't ask again", 0, 6, 0});
   if (services().app->isArm()) {
     rt().app().on(engine::AppEvent::Activate, "main.launched", [this] {
       services().rating->appLaunched();

@@ -39,7 +39,8 @@ void MoreGamesPanel::attached() {
     }
   }
   if (auto* close = node_.find("close_mc")) {
-    close->on(engine::PointerType::Down, "close", [this](const engine::PointerEvent&) { this->close(); });
+    close->on(engine::PointerType::Down, "close",
+              [this](const engine::PointerEvent&) { this->close(); });
   }
 }
 
@@ -105,7 +106,8 @@ PromoTile::PromoTile(engine::VisualNode& node, AppContext& context) {
   node.setHandCursor(true);
   node.on(engine::PointerType::Click, "promo", [n, &context](const engine::PointerEvent&) {
     if (n >= 1 && n <= static_cast<int>(settings::kPromotionTiles.size())) {
-      context.services.browser->open(std::string(settings::kPromotionTiles[static_cast<size_t>(n - 1)]));
+      context.services.browser->open(
+          std::string(settings::kPromotionTiles[static_cast<size_t>(n - 1)]));
     }
   });
 }

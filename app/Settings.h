@@ -8,7 +8,8 @@
 namespace app::settings {
 
 // The maker's page in the app store ("compage" try buttons).
-inline constexpr std::string_view kDeveloperPage = "https://store.example.com/developer/keyhole-studio";
+inline constexpr std::string_view kDeveloperPage =
+    "https://store.example.com/developer/keyhole-studio";
 
 // This game's own store page (the rating dialog's "Rate Now", one promotion tile).
 inline constexpr std::string_view kOwnStorePage = "https://store.example.com/app/keyhole-escape";
@@ -22,27 +23,43 @@ inline constexpr std::array<std::string_view, 3> kWalkthroughs = {
 
 // The more-games list: entry n opens kMoreGames[n - 1].
 inline constexpr std::array<std::string_view, 17> kMoreGames = {
-    "https://store.example.com/app/keyhole-stage-1",  "https://store.example.com/app/keyhole-stage-2",
-    "https://store.example.com/app/keyhole-stage-3",  "https://store.example.com/app/keyhole-stage-4",
-    "https://store.example.com/app/keyhole-stage-5",  "https://store.example.com/app/keyhole-stage-6",
-    "https://store.example.com/app/keyhole-stage-7",  "https://store.example.com/app/keyhole-stage-8",
-    "https://store.example.com/app/keyhole-stage-9",  "https://store.example.com/app/keyhole-stage-10",
-    "https://store.example.com/app/keyhole-stage-11", "https://store.example.com/app/keyhole-stage-12",
-    "https://store.example.com/app/keyhole-stage-13", "https://store.example.com/app/keyhole-stage-14",
-    "https://store.example.com/app/keyhole-stage-15", "https://store.example.com/app/keyhole-stage-16",
+    "https://store.example.com/app/keyhole-stage-1",
+    "https://store.example.com/app/keyhole-stage-2",
+    "https://store.example.com/app/keyhole-stage-3",
+    "https://store.example.com/app/keyhole-stage-4",
+    "https://store.example.com/app/keyhole-stage-5",
+    "https://store.example.com/app/keyhole-stage-6",
+    "https://store.example.com/app/keyhole-stage-7",
+    "https://store.example.com/app/keyhole-stage-8",
+    "https://store.example.com/app/keyhole-stage-9",
+    "https://store.example.com/app/keyhole-stage-10",
+    "https://store.example.com/app/keyhole-stage-11",
+    "https://store.example.com/app/keyhole-stage-12",
+    "https://store.example.com/app/keyhole-stage-13",
+    "https://store.example.com/app/keyhole-stage-14",
+    "https://store.example.com/app/keyhole-stage-15",
+    "https://store.example.com/app/keyhole-stage-16",
     "https://store.example.com/app/keyhole-stage-17",
 };
 
 // Promotion tiles: 16 of the maker's other games and this game's own page.
 inline constexpr std::array<std::string_view, 17> kPromotionTiles = {
-    "https://store.example.com/app/keyhole-stage-1",  "https://store.example.com/app/keyhole-stage-2",
-    "https://store.example.com/app/keyhole-stage-3",  "https://store.example.com/app/keyhole-stage-4",
-    "https://store.example.com/app/keyhole-stage-5",  "https://store.example.com/app/keyhole-stage-6",
-    "https://store.example.com/app/keyhole-stage-7",  "https://store.example.com/app/keyhole-stage-8",
-    "https://store.example.com/app/keyhole-stage-9",  "https://store.example.com/app/keyhole-stage-10",
-    "https://store.example.com/app/keyhole-stage-11", "https://store.example.com/app/keyhole-stage-12",
-    "https://store.example.com/app/keyhole-stage-13", "https://store.example.com/app/keyhole-stage-14",
-    "https://store.example.com/app/keyhole-stage-15", "https://store.example.com/app/keyhole-stage-16",
+    "https://store.example.com/app/keyhole-stage-1",
+    "https://store.example.com/app/keyhole-stage-2",
+    "https://store.example.com/app/keyhole-stage-3",
+    "https://store.example.com/app/keyhole-stage-4",
+    "https://store.example.com/app/keyhole-stage-5",
+    "https://store.example.com/app/keyhole-stage-6",
+    "https://store.example.com/app/keyhole-stage-7",
+    "https://store.example.com/app/keyhole-stage-8",
+    "https://store.example.com/app/keyhole-stage-9",
+    "https://store.example.com/app/keyhole-stage-10",
+    "https://store.example.com/app/keyhole-stage-11",
+    "https://store.example.com/app/keyhole-stage-12",
+    "https://store.example.com/app/keyhole-stage-13",
+    "https://store.example.com/app/keyhole-stage-14",
+    "https://store.example.com/app/keyhole-stage-15",
+    "https://store.example.com/app/keyhole-stage-16",
     kOwnStorePage,
 };
 

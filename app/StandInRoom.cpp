@@ -16,7 +16,8 @@ void StandInRoom::attached() {
   });
   if (auto* exit = node_.find("exit_btn")) {
     exit->setHandCursor(true);
-    exit->on(engine::PointerType::Down, "exit", [this](const engine::PointerEvent&) { exitPressed(); });
+    exit->on(engine::PointerType::Down, "exit",
+             [this](const engine::PointerEvent&) { exitPressed(); });
   }
 }
 

@@ -191,8 +191,7 @@ void Layout::parse(const std::string& text, const std::string& fileName) {
       } else if (w.size() == 3) {
         std::vector<bool> which;
         if (!parseRanges(w[1], which) || static_cast<int>(which.size()) > s.stateCount()) {
-          fail("bad state range '" + w[1] + "' (states 1.." + std::to_string(s.stateCount()) +
-               ")");
+          fail("bad state range '" + w[1] + "' (states 1.." + std::to_string(s.stateCount()) + ")");
           continue;
         }
         for (size_t k = 0; k < which.size(); ++k) {
@@ -205,12 +204,18 @@ void Layout::parse(const std::string& text, const std::string& fileName) {
       TextStyle t;
       bool ok = w.size() >= 2 && toFloat(w[1], t.size) && t.size > 0;
       for (size_t i = 2; ok && i < w.size(); ++i) {
-        if (w[i] == "left") t.align = TextAlign::Left;
-        else if (w[i] == "center") t.align = TextAlign::Center;
-        else if (w[i] == "right") t.align = TextAlign::Right;
-        else if (w[i] == "bold") t.bold = true;
-        else if (w[i] == "wrap") t.wrap = true;
-        else ok = parseColor(w[i], t.color);
+        if (w[i] == "left")
+          t.align = TextAlign::Left;
+        else if (w[i] == "center")
+          t.align = TextAlign::Center;
+        else if (w[i] == "right")
+          t.align = TextAlign::Right;
+        else if (w[i] == "bold")
+          t.bold = true;
+        else if (w[i] == "wrap")
+          t.wrap = true;
+        else
+          ok = parseColor(w[i], t.color);
       }
       if (!ok) {
         fail("expected: text SIZE [#RRGGBB] [left|center|right] [bold] [wrap]");
@@ -340,8 +345,8 @@ void Layout::validate() {
       if (!c.stateLabel.empty()) {
         c.state = child->stateOf(c.stateLabel);
         if (c.state == 0) {
-          errors_.push_back(at + "symbol " + c.symbol + " has no state labelled '" +
-                            c.stateLabel + "'");
+          errors_.push_back(at + "symbol " + c.symbol + " has no state labelled '" + c.stateLabel +
+                            "'");
         }
       } else if (c.state < 1 || c.state > child->stateCount()) {
         errors_.push_back(at + "state " + std::to_string(c.state) + " out of range 1.." +

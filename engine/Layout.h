@@ -62,8 +62,8 @@ struct Symbol {
   Box box;
   std::vector<StateSpec> states{StateSpec{}};
   std::vector<ChildSpec> children;  // back to front
-  std::optional<TextStyle> text;     // the element is a text field
-  std::string className;             // behaviour attached when built
+  std::optional<TextStyle> text;    // the element is a text field
+  std::string className;            // behaviour attached when built
   std::map<std::string, std::string> params;
   bool blocker = false;  // swallows every press over its box
   bool passive = false;  // never the target of a press

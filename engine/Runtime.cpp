@@ -2,8 +2,7 @@
 
 namespace engine {
 
-Runtime::Runtime(const Layout& layout, ServiceSet services)
-    : layout_(layout), services_(services) {
+Runtime::Runtime(const Layout& layout, ServiceSet services) : layout_(layout), services_(services) {
   stage_ = create("Stage", "stage");
   pointer_ = std::make_unique<PointerInput>(*stage_);
   clock_.setAfterEach([this] { releaseRemoved(); });

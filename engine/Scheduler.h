@@ -23,7 +23,9 @@ class Timer {
   Timer& operator=(Timer&& other) noexcept;
   Timer(const Timer&) = delete;
   Timer& operator=(const Timer&) = delete;
-  ~Timer() { cancel(); }
+  ~Timer() {
+    cancel();
+  }
 
   void cancel();
   bool active() const;

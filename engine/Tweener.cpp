@@ -77,14 +77,16 @@ void Tweener::apply(Tween& t, double progress) {
 void Tweener::updateAll() {
   for (auto& t : tweens_) {
     if (t->duration <= 0) continue;
-    const double p = static_cast<double>(clock_.now() - t->start) / static_cast<double>(t->duration);
+    const double p =
+        static_cast<double>(clock_.now() - t->start) / static_cast<double>(t->duration);
     if (p < 1) apply(*t, std::max(0.0, p));
   }
   if (tweens_.empty()) frame_.cancel();
 }
 
 void Tweener::finish(std::uint64_t id) {
-  auto it = std::find_if(tweens_.begin(), tweens_.end(), [&](const auto& t) { return t->id == id; });
+  auto it =
+      std::find_if(tweens_.begin(), tweens_.end(), [&](const auto& t) { return t->id == id; });
   if (it == tweens_.end()) return;
   auto t = std::move(*it);
   tweens_.erase(it);
@@ -108,8 +110,8 @@ void Tweener::pulseStep(VisualNode& node, float base, float scale, Millis half, 
        }
        std::erase_if(pauses_, [&](const auto& p) { return p.first == &node; });
        pauses_.emplace_back(&node, clock_.after(pause, [this, &node, base, scale, half, pause] {
-                              pulseStep(node, base, scale, half, pause, true);
-                            }));
+         pulseStep(node, base, scale, half, pause, true);
+       }));
      });
 }
 

@@ -305,8 +305,9 @@ void VisualNode::dispatch(const PointerEvent& event) {
   }
   for (const auto& handler : run) {
     if (detached_) return;
-    const bool stillThere = std::any_of(handlers_.begin(), handlers_.end(),
-                                        [&](const HandlerEntry& h) { return h.handler == handler; });
+    const bool stillThere =
+        std::any_of(handlers_.begin(), handlers_.end(),
+                    [&](const HandlerEntry& h) { return h.handler == handler; });
     if (stillThere) (*handler)(event);
   }
 }

@@ -36,8 +36,10 @@ void LanguagePicker::startfunloc() {
   list->hide();
   combo->setHandCursor(true);
   for (auto* n : {combo, list}) {
-    n->on(engine::PointerType::Enter, "over_fun", [this](const engine::PointerEvent&) { over_fun(); });
-    n->on(engine::PointerType::Leave, "out_fun", [this](const engine::PointerEvent&) { out_fun(); });
+    n->on(engine::PointerType::Enter, "over_fun",
+          [this](const engine::PointerEvent&) { over_fun(); });
+    n->on(engine::PointerType::Leave, "out_fun",
+          [this](const engine::PointerEvent&) { out_fun(); });
   }
   for (int n = 1; n <= kLanguageCount; ++n) {
     auto* row = list->find("lb" + std::to_string(n));

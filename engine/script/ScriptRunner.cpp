@@ -183,7 +183,15 @@ VisualNode& ScriptRunner::resolve(const std::string& path, bool reachable) {
       if (!n->visibleOnStage()) return true;
       const Box b = n->stageBounds();
       const float cx = b.x + b.w / 2, cy = b.y + b.h / 2;
-      return cx < 0 || cy < 0 || cx >= Runtime::kStageWidth || cy >= Runtime::kStageHeight;
+      if (cx < 0 || cy < 0 || cx >= Runtime::kStageWidth || cy >= Runtime::kStageHeight)
+        return true;
+      // A clipping parent hides what lies outside its box.
+      for (const VisualNode* p = n->parent(); p != nullptr; p = p->parent()) {
+        if (!p->symbol().clip) continue;
+        const Box c = p->stageBounds();
+        if (cx < c.x || cy < c.y || cx >= c.x + c.w || cy >= c.y + c.h) return true;
+      }
+      return false;
     });
   }
   if (found.size() == 1) return *found.front();
@@ -243,10 +251,14 @@ void ScriptRunner::execute(const std::vector<std::string>& w) {
   } else if (cmd == "pointer") {
     need(4, "pointer down|up|move X Y");
     const auto x = static_cast<float>(number(w[2])), y = static_cast<float>(number(w[3]));
-    if (w[1] == "down") rt_.pointer().down(x, y);
-    else if (w[1] == "up") rt_.pointer().up(x, y);
-    else if (w[1] == "move") rt_.pointer().move(x, y);
-    else scriptError("usage: pointer down|up|move X Y");
+    if (w[1] == "down")
+      rt_.pointer().down(x, y);
+    else if (w[1] == "up")
+      rt_.pointer().up(x, y);
+    else if (w[1] == "move")
+      rt_.pointer().move(x, y);
+    else
+      scriptError("usage: pointer down|up|move X Y");
   } else if (cmd == "wait") {
     need(2, "wait MS");
     const double ms = number(w[1]);
@@ -270,12 +282,16 @@ void ScriptRunner::execute(const std::vector<std::string>& w) {
     rt_.app().key(Key::Back);
   } else if (cmd == "app") {
     need(2, "app activate|deactivate");
-    if (w[1] == "activate") rt_.app().fire(AppEvent::Activate);
-    else if (w[1] == "deactivate") rt_.app().fire(AppEvent::Deactivate);
-    else scriptError("usage: app activate|deactivate");
+    if (w[1] == "activate")
+      rt_.app().fire(AppEvent::Activate);
+    else if (w[1] == "deactivate")
+      rt_.app().fire(AppEvent::Deactivate);
+    else
+      scriptError("usage: app activate|deactivate");
   } else if (cmd == "service") {
     need(3, "service ads2 shown|hidden, service rating rated");
-    if (!target_.serviceReport(w[1], w[2])) scriptError("unknown service report: " + w[1] + " " + w[2]);
+    if (!target_.serviceReport(w[1], w[2]))
+      scriptError("unknown service report: " + w[1] + " " + w[2]);
   } else if (cmd == "expect") {
     expect(w);
   } else if (cmd == "calls") {
@@ -390,7 +406,8 @@ void ScriptRunner::print(const std::vector<std::string>& w) {
     out_ << (v ? *v : "absent") << "\n";
   } else if (w.size() == 2) {
     const VisualNode& n = resolve(w[1], false);
-    out_ << n.path() << " state " << n.state() << (n.stateLabel().empty() ? "" : " (" + n.stateLabel() + ")")
+    out_ << n.path() << " state " << n.state()
+         << (n.stateLabel().empty() ? "" : " (" + n.stateLabel() + ")")
          << (n.visibleOnStage() ? " visible" : " hidden") << " alpha " << formatNumber(n.alpha())
          << " at " << formatNumber(n.x()) << " " << formatNumber(n.y()) << " text "
          << quoted(n.text()) << "\n";

@@ -48,10 +48,9 @@ void RecordingVideoAds::show() {
 }
 
 void RecordingRating::create(const RatingTexts& t) {
-  log_.add("rating.create",
-           {t.appId, t.title, t.message, t.rateButton, t.laterButton, t.neverButton,
-            std::to_string(t.threshold1), std::to_string(t.threshold2),
-            std::to_string(t.threshold3)});
+  log_.add("rating.create", {t.appId, t.title, t.message, t.rateButton, t.laterButton,
+                             t.neverButton, std::to_string(t.threshold1),
+                             std::to_string(t.threshold2), std::to_string(t.threshold3)});
 }
 void RecordingRating::appLaunched() {
   log_.add("rating.launched");

@@ -1,8 +1,13 @@
-#include "engine/services/KeyValueStore.h"
-
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
+
+#include "engine/services/KeyValueStore.h"
 
 namespace engine {
 namespace {
@@ -13,8 +18,8 @@ class KeyValueStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("keyhole-kv-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+          ("keyhole-kv-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
   }
   void TearDown() override {
@@ -91,6 +96,36 @@ TEST_F(KeyValueStoreTest, KeysOfOtherKindsAreKeptButNotRead) {
   std::ifstream in(dir / "Rirov.json");
   const std::string text(std::istreambuf_iterator<char>(in), {});
   EXPECT_NE(text.find("\"other\""), std::string::npos);
+}
+
+TEST_F(KeyValueStoreTest, ACommitKilledMidWayLeavesAWholeRecord) {
+  {
+    auto record = FileKeyValueStore(dir).open("Rirov");
+    record->set("n", std::int64_t{0});
+    record->commit();
+  }
+  const std::string padding(256 * 1024, 'x');  // long enough to be caught mid-write
+  for (int round = 0; round < 12; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      auto record = FileKeyValueStore(dir).open("Rirov");
+      for (std::int64_t n = 1;; ++n) {
+        record->set("n", n);
+        record->set("padding", padding);
+        record->commit();
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5 + 7 * round));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    auto record = FileKeyValueStore(dir).open("Rirov");
+    ASSERT_TRUE(record->get("n")) << "round " << round;
+    for (const auto& name : files()) {
+      EXPECT_EQ(name.find(".broken-"), std::string::npos) << name;
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "engine/Layout.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/Layout.h"
 
 namespace engine {
 namespace {
@@ -34,8 +34,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayout{"symbol A\n  child b Missing 0 0\n",
                   "screens.layout:2: unknown symbol 'Missing' for child b"},
         BadLayout{"symbol A\nsymbol A\n", "screens.layout:2: symbol A is already defined"},
-        BadLayout{"symbol A\n  child b A 0 0\n", "screens.layout:2: child b makes symbol A contain"},
-        BadLayout{"symbol B\nsymbol A\n  child b B 0 0 in 1-x\n", "screens.layout:3: bad state range"},
+        BadLayout{"symbol A\n  child b A 0 0\n",
+                  "screens.layout:2: child b makes symbol A contain"},
+        BadLayout{"symbol B\nsymbol A\n  child b B 0 0 in 1-x\n",
+                  "screens.layout:3: bad state range"},
         BadLayout{"symbol B\nsymbol A\n  states 2\n  child b B 0 0 in 1-3\n",
                   "screens.layout:4: child b is placed in state 3 but A has 2 states"},
         BadLayout{"symbol B\nsymbol A\n  child b B 0 0\n  child b B 5 5\n",

@@ -1,8 +1,7 @@
-#include "engine/PointerInput.h"
-
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "engine/PointerInput.h"
 
 namespace engine {
 namespace {

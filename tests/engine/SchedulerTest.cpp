@@ -1,8 +1,8 @@
-#include "engine/Scheduler.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "engine/Scheduler.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,7 @@
-#include "engine/Tweener.h"
-
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "engine/Tweener.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,7 @@
-#include "engine/VisualNode.h"
-
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "engine/VisualNode.h"
 
 namespace engine {
 namespace {

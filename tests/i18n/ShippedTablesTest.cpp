@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "i18n/EmbeddedTables.h"
+#include "i18n/LanguageTables.h"
+#include "i18n/Languages.h"
+#include "i18n/StringLookup.h"
+
+namespace i18n {
+namespace {
+
+// Every key the game looks up, by the screens' labels and the root.
+std::vector<std::string> lookedUpKeys() {
+  std::vector<std::string> keys = {"IDS_TR_PLAY=",
+                                   "IDS_TR_NEXT=",
+                                   "IDS_TR_OPTION=",
+                                   "IDS_TR_MENU=",
+                                   "IDS_TR_LEVEL_SELECT=",
+                                   "IDS_TR_WALKTHROUGH=",
+                                   "IDS_TR_SOUND_ON=",
+                                   "IDS_TR_SOUND_OFF=",
+                                   "IDS_TR_ARE_YOU_SURE=",
+                                   "IDS_TR_YES=",
+                                   "IDS_TR_NO=",
+                                   "IDS_TR_REPLAY=",
+                                   "IDS_TR_CONGRATULATION=",
+                                   "IDS_TR_MORE_GAMES1=",
+                                   "IDS_TR_OVER_ALL_TIME=",
+                                   "IDS_TR_GAME_SCORE=",
+                                   "IDS_TR_LEVEL_SCORE=",
+                                   "IDS_TR_Title=",
+                                   "IDS_TR_RATE_THIS_GAME="};
+  for (int n = 1; n <= 3; ++n) {
+    keys.push_back("IDS_TR_LEVEL_" + std::to_string(n) + "=");
+    keys.push_back("IDS_TR_LEVELCOM_" + std::to_string(n) + "=");
+  }
+  for (int n = 1; n <= 17; ++n) keys.push_back("IDS_TR_STAGE_" + std::to_string(n) + "=");
+  for (int n : {1, 2, 3, 5, 7, 9}) keys.push_back("IDS_TR_" + std::to_string(n) + "_LEVEL=");
+  return keys;
+}
+
+class ShippedTable : public ::testing::TestWithParam<int> {};
+
+TEST_P(ShippedTable, HasTheStoredFormAndEveryKey) {
+  const Language& lang = language(GetParam());
+  const std::string_view stored = embeddedTable(lang.table);
+  ASSERT_FALSE(stored.empty()) << lang.table;
+  EXPECT_EQ(stored.substr(0, 3), "\xEF\xBB\xBF") << "byte-order mark";
+  EXPECT_EQ(stored.back(), '\n') << "ends with a line feed";
+  EXPECT_EQ(stored.find('\r'), std::string_view::npos) << "carriage return";
+  EXPECT_EQ(stored.find('|'), std::string_view::npos) << "'|'";
+  const std::string text = LanguageTables::decode(stored);
+  EXPECT_EQ(text.rfind("IDS_TR_", 0), 0u) << "the mark is dropped";
+  const auto lines = std::count(text.begin(), text.end(), '\n');
+  EXPECT_GE(lines, 95);
+  EXPECT_LE(lines, 101);
+  std::set<std::string> values;
+  for (const auto& key : lookedUpKeys()) {
+    const std::string value = lookup(text, key);
+    EXPECT_FALSE(value.empty()) << lang.table << " " << key;
+    if (key.rfind("IDS_TR_STAGE_", 0) == 0) values.insert(value);
+  }
+  EXPECT_EQ(values.size(), 17u) << lang.table << ": the 17 stage captions differ";
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLanguages, ShippedTable, ::testing::Range(1, kLanguageCount + 1),
+                         [](const auto& info) { return std::string(language(info.param).table); });
+
+TEST(ShippedTables, EnglishValuesAreTheGamesOwnTexts) {
+  const LanguageTables tables;
+  const std::string& en = tables.table(1);
+  EXPECT_EQ(lookup(en, "IDS_TR_LEVEL_11="), "level 11 ");
+  EXPECT_EQ(lookup(en, "IDS_TR_LEVEL_1="), "level 1 ");
+  EXPECT_EQ(lookup(en, "IDS_TR_1_LEVEL="), " 1 level ");
+  EXPECT_EQ(lookup(en, "IDS_TR_SOUND_OFF="), "sound off");
+  EXPECT_EQ(lookup(en, "IDS_TR_MORE_GAMES1="), "More Escape Games");
+  EXPECT_EQ(lookup(en, "IDS_TR_LEVELCOM_2="), "level 2 completed");
+  EXPECT_EQ(lookup(en, "IDS_TR_NOTHING="), "");
+}
+
+TEST(ShippedTables, ItalianAndJapaneseBeginWithNextAndHoldPlayOnTheSeventhLine) {
+  const LanguageTables tables;
+  for (int n : {6, 7}) {
+    const std::string& t = tables.table(n);
+    EXPECT_EQ(t.rfind("IDS_TR_NEXT=", 0), 0u) << language(n).table;
+    size_t at = 0;
+    for (int line = 1; line < 7; ++line) at = t.find('\n', at) + 1;
+    EXPECT_EQ(t.compare(at, 12, "IDS_TR_PLAY="), 0) << language(n).table;
+  }
+}
+
+}  // namespace
+}  // namespace i18n

@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "progress/Scores.h"
+
+namespace progress {
+namespace {
+
+TEST(Scores, ScoreOfCountedSeconds) {
+  const std::pair<int, int> table[] = {{0, 0},      {1, 5000000}, {60, 83333}, {120, 41666},
+                                       {600, 8333}, {3600, 1388}, {7, 714285}};
+  for (const auto& [seconds, score] : table) {
+    EXPECT_EQ(scoreOf(seconds), score) << seconds << " s";
+  }
+}
+
+TEST(Scores, MinutesAndSecondsPadToTwoDigitsAndMinutesAreNotCapped) {
+  const std::pair<int, const char*> table[] = {{0, "00:00"},    {5, "00:05"},     {360, "06:00"},
+                                               {3599, "59:59"}, {6000, "100:00"}, {6061, "101:01"}};
+  for (const auto& [seconds, text] : table) EXPECT_EQ(minutesSeconds(seconds), text);
+}
+
+TEST(Scores, TotalsCountSlotsOneToFive) {
+  Progress p;
+  p.gameScore = {0, 83333, 41666, 27777, 0, 5, 1000, 1000};
+  p.timeCount = {0, 60, 120, 180, 0, 1, 99, 99};
+  const Totals t = totalScrCalculation(p);
+  EXPECT_EQ(t.overallScore, 152781);
+  EXPECT_EQ(t.overallTime, 361);
+}
+
+}  // namespace
+}  // namespace progress
