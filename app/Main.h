@@ -72,6 +72,8 @@ class Main : public engine::Behavior,
   void prevlevelfun();
   void nextfunction();
   void bigf();
+  // Pages forward (+1) or back (-1): arrows disarmed until the 1 s slide ends.
+  void slideStrip(int pages);
 
   // Options panel, sound and exit.
   void optionsFunc();

@@ -21,36 +21,32 @@ void Main::bigf() {
 }
 
 void Main::prevlevelfun() {
-  auto* strip = find("comlevel");
-  auto* forward = find("prevlevel");
-  auto* back = find("nextlevel");
-  if (strip == nullptr || forward == nullptr || back == nullptr) return;
-  forward->off(engine::PointerType::Down, "prevlevelfun");
-  back->off(engine::PointerType::Down, "nextfunction");
-  ++cc_;
-  aa_ = strip->x() - kPageWidth;
-  // Leaving the screen mid-slide removes the strip and its tween: nothing is re-armed then.
-  rt().tweens().to(*strip, {.x = static_cast<float>(aa_)}, kSlide, engine::Ease::InOutQuad,
-                   [this] { bigf(); });
-  if (cc_ == 9) {
-    forward->hide();
-  } else {
-    back->show();
-  }
+  slideStrip(+1);
 }
 
 void Main::nextfunction() {
+  slideStrip(-1);
+}
+
+void Main::slideStrip(int pages) {
   auto* strip = find("comlevel");
   auto* forward = find("prevlevel");
   auto* back = find("nextlevel");
   if (strip == nullptr || forward == nullptr || back == nullptr) return;
   forward->off(engine::PointerType::Down, "prevlevelfun");
   back->off(engine::PointerType::Down, "nextfunction");
-  --cc_;
-  aa_ = strip->x() + kPageWidth;
+  cc_ += pages;
+  aa_ = strip->x() - kPageWidth * static_cast<float>(pages);
+  // Leaving the screen mid-slide removes the strip and its tween: nothing is re-armed then.
   rt().tweens().to(*strip, {.x = static_cast<float>(aa_)}, kSlide, engine::Ease::InOutQuad,
                    [this] { bigf(); });
-  if (cc_ == 0) {
+  if (pages > 0) {
+    if (cc_ == 9) {
+      forward->hide();
+    } else {
+      back->show();
+    }
+  } else if (cc_ == 0) {
     back->hide();
   } else {
     forward->show();

@@ -105,9 +105,8 @@ PromoTile::PromoTile(engine::VisualNode& node, AppContext& context) {
   const int n = numberAfter(node.name(), 4);  // "tile" and its number
   node.setHandCursor(true);
   node.on(engine::PointerType::Click, "promo", [n, &context](const engine::PointerEvent&) {
-    if (n >= 1 && n <= static_cast<int>(settings::kPromotionTiles.size())) {
-      context.services.browser->open(
-          std::string(settings::kPromotionTiles[static_cast<size_t>(n - 1)]));
+    if (n >= 1 && n <= settings::kPromotionTileCount) {
+      context.services.browser->open(std::string(settings::promotionTile(n)));
     }
   });
 }

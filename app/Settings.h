@@ -42,26 +42,11 @@ inline constexpr std::array<std::string_view, 17> kMoreGames = {
     "https://store.example.com/app/keyhole-stage-17",
 };
 
-// Promotion tiles: 16 of the maker's other games and this game's own page.
-inline constexpr std::array<std::string_view, 17> kPromotionTiles = {
-    "https://store.example.com/app/keyhole-stage-1",
-    "https://store.example.com/app/keyhole-stage-2",
-    "https://store.example.com/app/keyhole-stage-3",
-    "https://store.example.com/app/keyhole-stage-4",
-    "https://store.example.com/app/keyhole-stage-5",
-    "https://store.example.com/app/keyhole-stage-6",
-    "https://store.example.com/app/keyhole-stage-7",
-    "https://store.example.com/app/keyhole-stage-8",
-    "https://store.example.com/app/keyhole-stage-9",
-    "https://store.example.com/app/keyhole-stage-10",
-    "https://store.example.com/app/keyhole-stage-11",
-    "https://store.example.com/app/keyhole-stage-12",
-    "https://store.example.com/app/keyhole-stage-13",
-    "https://store.example.com/app/keyhole-stage-14",
-    "https://store.example.com/app/keyhole-stage-15",
-    "https://store.example.com/app/keyhole-stage-16",
-    kOwnStorePage,
-};
+// Promotion tiles: tiles 1 to 16 show the maker's other games, tile 17 this game's own page.
+inline constexpr int kPromotionTileCount = 17;
+constexpr std::string_view promotionTile(int n) {
+  return n == kPromotionTileCount ? kOwnStorePage : kMoreGames.at(static_cast<size_t>(n - 1));
+}
 
 // First advertising service: publisher id, 32 lowercase hexadecimal characters (placeholder).
 inline constexpr std::string_view kBannerPublisherId = "0123456789abcdef0123456789abcdef";

@@ -6,48 +6,10 @@
 #include <functional>
 #include <sstream>
 
+#include "engine/Words.h"
+
 namespace engine {
 namespace {
-
-// Splits a line into words; "quoted text" with \" and \\ escapes is one word.
-bool splitWords(const std::string& line, std::vector<std::string>& words, std::string& error) {
-  words.clear();
-  size_t i = 0;
-  while (i < line.size()) {
-    if (line[i] == ' ' || line[i] == '\t') {
-      ++i;
-      continue;
-    }
-    // "# " starts a comment; "#ffffff" is a colour.
-    if (line[i] == '#' && (i + 1 == line.size() || line[i + 1] == ' ' || line[i + 1] == '\t')) {
-      break;
-    }
-    std::string word;
-    if (line[i] == '"') {
-      ++i;
-      bool closed = false;
-      while (i < line.size()) {
-        char c = line[i++];
-        if (c == '\\' && i < line.size()) {
-          word += line[i++];
-        } else if (c == '"') {
-          closed = true;
-          break;
-        } else {
-          word += c;
-        }
-      }
-      if (!closed) {
-        error = "unterminated quoted text";
-        return false;
-      }
-    } else {
-      while (i < line.size() && line[i] != ' ' && line[i] != '\t') word += line[i++];
-    }
-    words.push_back(word);
-  }
-  return true;
-}
 
 bool toFloat(const std::string& s, float& out) {
   const char* end = s.data() + s.size();
@@ -115,9 +77,8 @@ void Layout::parse(const std::string& text, const std::string& fileName) {
   while (std::getline(in, line)) {
     ++lineNo;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::string error;
-    if (!splitWords(line, w, error)) {
-      fail(error);
+    if (!splitWords(line, w, Comments::HashSpace)) {
+      fail("unterminated quoted text");
       continue;
     }
     if (w.empty()) continue;

@@ -7,6 +7,8 @@
 #include <ostream>
 #include <sstream>
 
+#include "engine/Words.h"
+
 namespace engine {
 namespace {
 
@@ -55,39 +57,7 @@ void printTree(std::ostream& out, const VisualNode& node, int depth) {
 }  // namespace
 
 bool splitScriptLine(const std::string& line, std::vector<std::string>& words) {
-  words.clear();
-  size_t i = 0;
-  while (i < line.size()) {
-    const char c = line[i];
-    if (c == ' ' || c == '\t' || c == '\r') {
-      ++i;
-      continue;
-    }
-    if (c == '#') break;
-    std::string word;
-    if (c == '"') {
-      ++i;
-      bool closed = false;
-      while (i < line.size()) {
-        const char d = line[i++];
-        if (d == '\\' && i < line.size()) {
-          word += line[i++];
-        } else if (d == '"') {
-          closed = true;
-          break;
-        } else {
-          word += d;
-        }
-      }
-      if (!closed) return false;
-    } else {
-      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
-        word += line[i++];
-      }
-    }
-    words.push_back(word);
-  }
-  return true;
+  return splitWords(line, words, Comments::HashWord);
 }
 
 std::string formatNumber(double value) {
