@@ -1,0 +1,204 @@
+#include "desktop/StageRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "desktop/Glow.h"
+#include "desktop/TextLanguage.h"
+#include "engine/Runtime.h"
+
+namespace desktop {
+namespace {
+
+std::string artKey(const std::string& art, int w, int h) {
+  return "a|" + art + "|" + std::to_string(w) + "x" + std::to_string(h);
+}
+
+std::string textKey(const std::string& text, const engine::TextStyle& s, const std::string& lang,
+                    int w, int h) {
+  return "t|" + lang + "|" + std::to_string(s.size) + "|" + std::to_string(s.color) + "|" +
+         std::to_string(static_cast<int>(s.align)) + (s.bold ? "b" : "") + (s.wrap ? "w" : "") +
+         "|" + std::to_string(w) + "x" + std::to_string(h) + "|" + text;
+}
+
+const std::string& artOf(const engine::VisualNode& node) {
+  return node.symbol().states[static_cast<size_t>(node.state() - 1)].art;
+}
+
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect out{0, 0, 0, 0};
+  SDL_IntersectRect(&a, &b, &out);
+  return out;
+}
+
+}  // namespace
+
+StageRenderer::StageRenderer(SDL_Renderer* renderer, SvgLibrary& art, TextRasterizer& text,
+                             TextureCache& cache, std::function<std::string()> languageTag)
+    : renderer_(renderer),
+      art_(art),
+      text_(text),
+      cache_(cache),
+      languageTag_(std::move(languageTag)) {}
+
+int StageRenderer::rasterSize(double units, double k, double s) {
+  double q = 1;
+  if (std::abs(s - 1) > 1e-4 && s > 0) q = std::exp2(std::ceil(std::log2(s) * 8) / 8);
+  return static_cast<int>(std::clamp<double>(std::lround(units * k * q), 1, 8192));
+}
+
+void StageRenderer::draw(engine::VisualNode& stage, int w, int h) {
+  kx_ = w / static_cast<double>(engine::Runtime::kStageWidth);
+  ky_ = h / static_cast<double>(engine::Runtime::kStageHeight);
+  tag_ = languageTag_ ? languageTag_() : "en";
+  stats_ = Stats{};
+  cache_.beginFrame();
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect all{0, 0, w, h};
+  SDL_RenderSetClipRect(renderer_, &all);
+  drawNode(stage, Transform{}, all);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void StageRenderer::prepare(const std::string& art, float stageW, float stageH, int w, int h) {
+  const int pw = rasterSize(stageW, w / static_cast<double>(engine::Runtime::kStageWidth), 1);
+  const int ph = rasterSize(stageH, h / static_cast<double>(engine::Runtime::kStageHeight), 1);
+  cache_.get(artKey(art, pw, ph), [&] { return art_.rasterize(art, pw, ph); });
+}
+
+void StageRenderer::drawTexture(const TextureCache::Texture& t, const SDL_FRect& dst, bool flipX,
+                                bool flipY, double alpha) {
+  if (t.texture == nullptr) return;
+  const auto a = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+  // Premultiplied colour fades with its alpha; straight colour only by alpha.
+  const Uint8 c = cache_.premultiplied() ? a : 255;
+  SDL_SetTextureColorMod(t.texture, c, c, c);
+  SDL_SetTextureAlphaMod(t.texture, a);
+  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  if (flip == 0) {
+    SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
+  } else {
+    SDL_RenderCopyExF(renderer_, t.texture, nullptr, &dst, 0, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+  }
+  ++stats_.draws;
+}
+
+void StageRenderer::drawNode(engine::VisualNode& node, const Transform& parent,
+                             const SDL_Rect& clip) {
+  if (!node.visible()) return;
+  Transform t;
+  t.ox = parent.ox + parent.sx * node.x();
+  t.oy = parent.oy + parent.sy * node.y();
+  t.sx = parent.sx * node.scaleX();
+  t.sy = parent.sy * node.scaleY();
+  t.alpha = parent.alpha * node.alpha();
+  if (t.alpha <= 1.0 / 512) return;
+  ++stats_.nodes;
+  const engine::Box& b = node.box();
+  SDL_Rect rect{0, 0, 0, 0};  // the box in pixels
+  if (!b.empty() && t.sx != 0 && t.sy != 0) {
+    const double x0 = t.ox + t.sx * b.x, x1 = t.ox + t.sx * (b.x + b.w);
+    const double y0 = t.oy + t.sy * b.y, y1 = t.oy + t.sy * (b.y + b.h);
+    SDL_FRect dst{
+        static_cast<float>(std::min(x0, x1) * kx_), static_cast<float>(std::min(y0, y1) * ky_),
+        static_cast<float>(std::abs(x1 - x0) * kx_), static_cast<float>(std::abs(y1 - y0) * ky_)};
+    const int pw = rasterSize(b.w, kx_, std::abs(t.sx)), ph = rasterSize(b.h, ky_, std::abs(t.sy));
+    // Drawn one to one, a raster lands on whole pixels and stays sharp.
+    if (std::lround(dst.w) == pw && std::lround(dst.h) == ph) {
+      dst = SDL_FRect{std::round(dst.x), std::round(dst.y), static_cast<float>(pw),
+                      static_cast<float>(ph)};
+    }
+    rect = SDL_Rect{static_cast<int>(std::floor(dst.x)), static_cast<int>(std::floor(dst.y)),
+                    static_cast<int>(std::ceil(dst.x + dst.w) - std::floor(dst.x)),
+                    static_cast<int>(std::ceil(dst.y + dst.h) - std::floor(dst.y))};
+    const bool flipX = t.sx < 0, flipY = t.sy < 0;
+    if (node.glow()) drawGlow(node, dst, pw, ph, t.alpha);
+    if (SDL_HasIntersection(&rect, &clip)) {
+      if (const std::string& art = artOf(node); !art.empty()) {
+        drawTexture(cache_.get(artKey(art, pw, ph), [&] { return art_.rasterize(art, pw, ph); }),
+                    dst, flipX, flipY, t.alpha);
+      }
+      if (const auto& style = node.textStyle(); style && !node.text().empty()) {
+        const std::string lang = textLanguage(node.text(), tag_);
+        const double pxPerUnit = ph / static_cast<double>(b.h);
+        drawTexture(
+            cache_.get(
+                textKey(node.text(), *style, lang, pw, ph),
+                [&] { return text_.rasterize(node.text(), *style, pw, ph, pxPerUnit, lang); }),
+            dst, flipX, flipY, t.alpha);
+      }
+    }
+  }
+  if (node.children().empty()) return;
+  SDL_Rect inner = clip;
+  const bool clips = node.symbol().clip;
+  if (clips) {
+    inner = intersect(clip, rect);
+    if (SDL_RectEmpty(&inner)) return;
+    SDL_RenderSetClipRect(renderer_, &inner);
+  }
+  for (const auto& child : node.children()) drawNode(*child, t, inner);
+  if (clips) SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+// What the glow of an element depends on: the art of its subtree and where it sits.
+std::string StageRenderer::glowSignature(const engine::VisualNode& node) const {
+  std::string s = artOf(node);
+  for (const auto& c : node.children()) {
+    if (!c->visible() || c->alpha() <= 0) continue;
+    s += "(" + std::to_string(c->x()) + "," + std::to_string(c->y()) + "," +
+         std::to_string(c->scaleX()) + "," + std::to_string(c->scaleY()) + ":" + glowSignature(*c) +
+         ")";
+  }
+  return s;
+}
+
+void StageRenderer::paintSubtree(cairo_t* cr, const engine::VisualNode& node, bool self) {
+  if (!node.visible() || node.alpha() <= 0) return;
+  cairo_save(cr);
+  if (!self) {
+    cairo_translate(cr, node.x(), node.y());
+    cairo_scale(cr, node.scaleX() != 0 ? node.scaleX() : 1e-6,
+                node.scaleY() != 0 ? node.scaleY() : 1e-6);
+  }
+  const engine::Box& b = node.box();
+  if (!b.empty() && !artOf(node).empty()) {
+    cairo_save(cr);
+    cairo_translate(cr, b.x, b.y);
+    art_.drawInto(cr, artOf(node), b.w, b.h);
+    cairo_restore(cr);
+  }
+  for (const auto& c : node.children()) paintSubtree(cr, *c, false);
+  cairo_restore(cr);
+}
+
+void StageRenderer::drawGlow(engine::VisualNode& node, const SDL_FRect& dst, int pw, int ph,
+                             double alpha) {
+  const engine::Glow& g = *node.glow();
+  const engine::Box& b = node.box();
+  const double unitsToPx = pw / static_cast<double>(b.w);
+  const double blurPx = g.blur * unitsToPx;
+  const int pad = static_cast<int>(std::ceil(blurPx * 1.2)) + 2;
+  const std::string key = "g|" + std::to_string(pw) + "x" + std::to_string(ph) + "|" +
+                          std::to_string(g.blur) + "|" + std::to_string(g.strength) + "|" +
+                          std::to_string(g.color) + "|" + glowSignature(node);
+  const auto& tex = cache_.get(key, [&]() -> Raster {
+    Raster content = newRaster(pw + 2 * pad, ph + 2 * pad);
+    cairo_t* cr = cairo_create(content.get());
+    cairo_translate(cr, pad, pad);
+    cairo_scale(cr, unitsToPx, ph / static_cast<double>(b.h));
+    cairo_translate(cr, -b.x, -b.y);
+    paintSubtree(cr, node, true);
+    cairo_destroy(cr);
+    return glowOf(content.get(), blurPx, g.strength, g.color);
+  });
+  const float padX = static_cast<float>(pad * dst.w / pw),
+              padY = static_cast<float>(pad * dst.h / ph);
+  drawTexture(tex, SDL_FRect{dst.x - padX, dst.y - padY, dst.w + 2 * padX, dst.h + 2 * padY}, false,
+              false, alpha);
+}
+
+}  // namespace desktop

@@ -1,0 +1,63 @@
+// Draws the display tree with an SDL renderer: art, text and glows from cached textures.
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <string>
+
+#include "desktop/SvgLibrary.h"
+#include "desktop/TextRasterizer.h"
+#include "desktop/TextureCache.h"
+#include "engine/VisualNode.h"
+
+namespace desktop {
+
+class StageRenderer {
+ public:
+  // `languageTag` names the current language (texts in other scripts find their own).
+  StageRenderer(SDL_Renderer* renderer, SvgLibrary& art, TextRasterizer& text, TextureCache& cache,
+                std::function<std::string()> languageTag);
+
+  // Clears the output and draws the stage stretched to w x h pixels (exact fit, top left).
+  void draw(engine::VisualNode& stage, int w, int h);
+
+  // Rasterises art of a box of stageW x stageH units for an output of w x h pixels, ahead of
+  // its first use (the loading screen does this).
+  void prepare(const std::string& art, float stageW, float stageH, int w, int h);
+
+  struct Stats {
+    int nodes = 0;  // elements visited
+    int draws = 0;  // textures drawn
+  };
+  const Stats& stats() const {
+    return stats_;
+  }
+
+  // Pixel size of a box edge of `units` stage units at pixels-per-unit k under a total scale
+  // s. Scaled elements are drawn from rasters of a few fixed sizes (eight per octave, never
+  // smaller than drawn), so an element that grows or shrinks is not rasterised every frame.
+  static int rasterSize(double units, double k, double s);
+
+ private:
+  struct Transform {
+    double ox = 0, oy = 0, sx = 1, sy = 1, alpha = 1;
+  };
+  void drawNode(engine::VisualNode& node, const Transform& parent, const SDL_Rect& clip);
+  void drawTexture(const TextureCache::Texture& t, const SDL_FRect& dst, bool flipX, bool flipY,
+                   double alpha);
+  void drawGlow(engine::VisualNode& node, const SDL_FRect& dst, int pw, int ph, double alpha);
+  std::string glowSignature(const engine::VisualNode& node) const;
+  void paintSubtree(cairo_t* cr, const engine::VisualNode& node, bool self);
+
+  SDL_Renderer* renderer_;
+  SvgLibrary& art_;
+  TextRasterizer& text_;
+  TextureCache& cache_;
+  std::function<std::string()> languageTag_;
+  std::string tag_;
+  double kx_ = 1, ky_ = 1;
+  Stats stats_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,113 @@
+#include "desktop/SvgLibrary.h"
+
+#include <librsvg/rsvg.h>
+
+#include <ostream>
+
+namespace desktop {
+
+SvgLibrary::SvgLibrary(std::filesystem::path artDir, std::ostream& err)
+    : artDir_(std::move(artDir)), err_(err) {}
+
+SvgLibrary::~SvgLibrary() {
+  for (auto& [name, doc] : documents_) {
+    if (doc && doc->handle != nullptr) g_object_unref(doc->handle);
+  }
+}
+
+void SvgLibrary::reportOnce(const std::string& key, const std::string& message) {
+  if (reported_.insert(key).second) err_ << "keyhole: " << message << "\n";
+}
+
+SvgLibrary::Document* SvgLibrary::document(const std::string& file) {
+  auto it = documents_.find(file);
+  if (it != documents_.end()) return it->second.get();
+  std::unique_ptr<Document> doc;
+  GError* error = nullptr;
+  const auto path = (artDir_ / file).string();
+  RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &error);
+  if (handle == nullptr) {
+    reportOnce(file, "art " + path + " cannot be read: " + (error ? error->message : "unknown"));
+    if (error != nullptr) g_error_free(error);
+  } else {
+    doc = std::make_unique<Document>();
+    doc->handle = handle;
+    gdouble w = 0, h = 0;
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h)) {
+      // No width and height: the view box gives the proportions.
+      gboolean hasW = false, hasH = false, hasBox = false;
+      RsvgLength lw, lh;
+      RsvgRectangle box{0, 0, 0, 0};
+      rsvg_handle_get_intrinsic_dimensions(handle, &hasW, &lw, &hasH, &lh, &hasBox, &box);
+      w = hasBox ? box.width : 0;
+      h = hasBox ? box.height : 0;
+    }
+    if (w <= 0 || h <= 0) {
+      reportOnce(file, "art " + path + " has no size (width and height, or a viewBox)");
+      g_object_unref(handle);
+      doc.reset();
+    } else {
+      doc->width = w;
+      doc->height = h;
+    }
+  }
+  return documents_.emplace(file, std::move(doc)).first->second.get();
+}
+
+bool SvgLibrary::drawInto(cairo_t* cr, const std::string& art, double w, double h) {
+  if (art.empty() || w <= 0 || h <= 0) return false;
+  const auto hash = art.find('#');
+  const std::string file = art.substr(0, hash);
+  Document* doc = document(file);
+  if (doc == nullptr) return false;
+  const RsvgRectangle viewport{0, 0, doc->width, doc->height};
+  GError* error = nullptr;
+  cairo_save(cr);
+  bool drawn = false;
+  if (hash == std::string::npos) {
+    cairo_scale(cr, w / doc->width, h / doc->height);
+    drawn = rsvg_handle_render_document(doc->handle, cr, &viewport, &error);
+  } else {
+    const std::string id = art.substr(hash);
+    RsvgRectangle ink, logical;
+    if (!rsvg_handle_has_sub(doc->handle, id.c_str())) {
+      reportOnce(art, "art " + art + ": the file has no element " + id);
+    } else if (rsvg_handle_get_geometry_for_layer(doc->handle, id.c_str(), &viewport, &ink,
+                                                  &logical, &error) &&
+               logical.width > 0 && logical.height > 0) {
+      // The element's logical bounds (not its ink, which blur and bare lines distort) fill
+      // the target.
+      cairo_scale(cr, w / logical.width, h / logical.height);
+      cairo_translate(cr, -logical.x, -logical.y);
+      drawn = rsvg_handle_render_layer(doc->handle, cr, id.c_str(), &viewport, &error);
+    } else if (error == nullptr) {
+      reportOnce(art, "art " + art + ": the element is empty");
+    }
+  }
+  cairo_restore(cr);
+  if (error != nullptr) {
+    reportOnce(art, "art " + art + " cannot be drawn: " + error->message);
+    g_error_free(error);
+    return false;
+  }
+  return drawn;
+}
+
+Raster SvgLibrary::rasterize(const std::string& art, int w, int h) {
+  if (art.empty() || w <= 0 || h <= 0) return nullptr;
+  Raster raster = newRaster(w, h);
+  cairo_t* cr = cairo_create(raster.get());
+  const bool drawn = drawInto(cr, art, w, h);
+  cairo_destroy(cr);
+  if (!drawn) return nullptr;
+  cairo_surface_flush(raster.get());
+  return raster;
+}
+
+std::uint64_t SvgLibrary::fileBytes(const std::string& art) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(artDir_ / art.substr(0, art.find('#')), ec);
+  return ec ? 0 : size;
+}
+
+}  // namespace desktop

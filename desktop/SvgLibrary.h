@@ -1,0 +1,49 @@
+// The game's SVG art: documents loaded once, rasterised at any pixel size.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "desktop/Raster.h"
+
+typedef struct _RsvgHandle RsvgHandle;
+
+namespace desktop {
+
+class SvgLibrary {
+ public:
+  // `artDir` is the folder art names are relative to; problems are reported on `err`.
+  SvgLibrary(std::filesystem::path artDir, std::ostream& err);
+  ~SvgLibrary();
+  SvgLibrary(const SvgLibrary&) = delete;
+  SvgLibrary& operator=(const SvgLibrary&) = delete;
+
+  // Draws "file.svg" (the whole document) or "file.svg#id" (that element's logical bounds)
+  // stretched to fill w x h pixels. Null when the art cannot be drawn; each missing file or
+  // element is reported once.
+  Raster rasterize(const std::string& art, int w, int h);
+  // The same, drawn into an existing context whose user space is the target's pixels.
+  bool drawInto(cairo_t* cr, const std::string& art, double w, double h);
+  // Size on disk of the art's file, 0 when missing (the weight of loading it).
+  std::uint64_t fileBytes(const std::string& art);
+
+ private:
+  struct Document {
+    RsvgHandle* handle = nullptr;
+    double width = 0, height = 0;
+  };
+  Document* document(const std::string& file);
+  void reportOnce(const std::string& key, const std::string& message);
+
+  std::filesystem::path artDir_;
+  std::ostream& err_;
+  std::map<std::string, std::unique_ptr<Document>> documents_;  // null entry: failed to load
+  std::set<std::string> reported_;
+};
+
+}  // namespace desktop

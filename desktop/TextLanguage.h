@@ -1,0 +1,36 @@
+// Which language a text is shaped as, and which fonts draw it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace desktop {
+
+enum class Script {
+  Common,
+  Latin,
+  Cyrillic,
+  Greek,
+  Arabic,
+  Hebrew,
+  Devanagari,
+  Thai,
+  Hangul,
+  Kana,
+  Han
+};
+
+Script scriptOf(char32_t c);
+
+// The main script of a UTF-8 text (Kana or Hangul decide over Han); Common if none.
+Script mainScript(std::string_view text);
+
+// The tag to shape `text` with: the current language's when the text is written in a script
+// of that language, else a language of the text's own script (the picker shows every
+// language's name in its own script).
+std::string textLanguage(std::string_view text, std::string_view currentTag);
+
+// A fontconfig family list for a language: its own script's Noto font first, then the rest.
+std::string fontFamilies(std::string_view tag);
+
+}  // namespace desktop

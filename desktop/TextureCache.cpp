@@ -1,0 +1,106 @@
+#include "desktop/TextureCache.h"
+
+#include <cstring>
+#include <vector>
+
+namespace desktop {
+
+TextureCache::TextureCache(SDL_Renderer* renderer, std::uint64_t budgetBytes)
+    : renderer_(renderer), budget_(budgetBytes) {
+  // cairo's pixels are premultiplied; blend them as such where the renderer can.
+  blend_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  SDL_Texture* probe =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  premultiplied_ = probe != nullptr && SDL_SetTextureBlendMode(probe, blend_) == 0;
+  if (probe != nullptr) SDL_DestroyTexture(probe);
+  if (!premultiplied_) blend_ = SDL_BLENDMODE_BLEND;
+}
+
+TextureCache::~TextureCache() {
+  clear();
+}
+
+void TextureCache::clear() {
+  for (auto& [key, e] : entries_) {
+    if (e.texture.texture != nullptr) SDL_DestroyTexture(e.texture.texture);
+  }
+  entries_.clear();
+  order_.clear();
+  bytes_ = 0;
+}
+
+SDL_Texture* TextureCache::upload(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (t == nullptr) return nullptr;
+  if (premultiplied_) {
+    SDL_UpdateTexture(t, nullptr, data, stride);
+  } else {
+    // Straight alpha for renderers that only blend that way.
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+      for (int x = 0; x < w; ++x) {
+        const std::uint32_t p = row[x], a = p >> 24;
+        std::uint32_t out = 0;
+        if (a == 255) {
+          out = p;
+        } else if (a > 0) {
+          auto un = [&](int shift) {
+            return std::min<std::uint32_t>(255, (((p >> shift) & 0xff) * 255 + a / 2) / a) << shift;
+          };
+          out = (a << 24) | un(16) | un(8) | un(0);
+        }
+        pixels[static_cast<size_t>(y * w + x)] = out;
+      }
+    }
+    SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);
+  }
+  SDL_SetTextureBlendMode(t, blend_);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  ++uploads_;
+  return t;
+}
+
+const TextureCache::Texture& TextureCache::get(const std::string& key,
+                                               const std::function<Raster()>& make) {
+  auto it = entries_.find(key);
+  if (it != entries_.end()) {
+    it->second.frame = frame_;
+    order_.splice(order_.begin(), order_, it->second.order);
+    return it->second.texture;
+  }
+  Entry e;
+  if (Raster raster = make()) {
+    e.texture.w = cairo_image_surface_get_width(raster.get());
+    e.texture.h = cairo_image_surface_get_height(raster.get());
+    e.texture.texture = upload(raster.get());
+    e.bytes = static_cast<std::uint64_t>(e.texture.w) * static_cast<std::uint64_t>(e.texture.h) * 4;
+  }
+  e.frame = frame_;
+  order_.push_front(key);
+  e.order = order_.begin();
+  bytes_ += e.bytes;
+  auto& stored = entries_.emplace(key, std::move(e)).first->second;
+  evict();
+  return stored.texture;
+}
+
+void TextureCache::evict() {
+  while (bytes_ > budget_ && !order_.empty()) {
+    auto it = entries_.find(order_.back());
+    if (it->second.frame == frame_) return;  // everything left is on screen
+    if (it->second.texture.texture != nullptr) SDL_DestroyTexture(it->second.texture.texture);
+    bytes_ -= it->second.bytes;
+    order_.pop_back();
+    entries_.erase(it);
+  }
+}
+
+}  // namespace desktop

@@ -1,0 +1,169 @@
+// The display tree as drawn: fill, order, visibility, alpha, scale, clip, stretch, glow, text.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "RenderFixture.h"
+
+namespace desktop::testing {
+namespace {
+
+// Pieces the cases are built from.
+const char* kPieces = R"(
+symbol Red
+  box 0 0 100 100
+  art square.svg
+symbol Blue
+  box 0 0 100 100
+  art sprites.svg#blue
+symbol Green
+  size 100 100 centered
+  art sprites.svg#green
+symbol Empty
+  box 0 0 100 100
+symbol Window
+  box 0 0 100 100
+  clip
+  child inside Blue 0 0
+  child outside Blue 100 0
+)";
+
+struct Probe {
+  int x, y;
+  Rgb want;
+};
+
+struct DrawCase {
+  const char* name;
+  const char* scene;  // children of symbol Scene
+  std::vector<Probe> probes;
+  int w = 1280, h = 720;
+};
+
+constexpr Rgb kBlack{0, 0, 0}, kRed{255, 0, 0}, kBlue{0, 0, 255}, kGreen{0, 255, 0};
+
+class DrawTest : public ::testing::TestWithParam<DrawCase> {};
+
+TEST_P(DrawTest, PixelsAreWhereTheTreeSaysSo) {
+  const DrawCase& c = GetParam();
+  RenderFixture f(std::string(kPieces) + "symbol Scene\n  size 1280 720\n" + c.scene, c.w, c.h);
+  f.place("Scene", "scene");
+  f.render();
+  for (const Probe& p : c.probes) {
+    const Rgb got = f.pixel(p.x, p.y);
+    EXPECT_NEAR(got.r, p.want.r, 3) << c.name << " at " << p.x << "," << p.y;
+    EXPECT_NEAR(got.g, p.want.g, 3) << c.name << " at " << p.x << "," << p.y;
+    EXPECT_NEAR(got.b, p.want.b, 3) << c.name << " at " << p.x << "," << p.y;
+  }
+  EXPECT_EQ(f.err.str(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DrawTest,
+    ::testing::Values(
+        DrawCase{"a document fills its box",
+                 "  child a Red 200 100\n",
+                 {{200, 100, kRed}, {299, 199, kRed}, {199, 150, kBlack}, {300, 150, kBlack}}},
+        DrawCase{"an element by id fills its box from its own bounds",
+                 "  child a Blue 200 100\n",
+                 {{201, 101, kBlue}, {298, 198, kBlue}, {302, 150, kBlack}}},
+        DrawCase{"a centred box is drawn around the registration point",
+                 "  child a Green 400 300\n",
+                 {{351, 251, kGreen}, {448, 348, kGreen}, {455, 300, kBlack}}},
+        DrawCase{"later children are drawn over earlier ones",
+                 "  child a Red 100 100\n  child b Blue 150 150\n",
+                 {{120, 120, kRed}, {180, 180, kBlue}, {240, 240, kBlue}}},
+        DrawCase{"a hidden element is not drawn",
+                 "  child a Red 100 100 hidden\n",
+                 {{150, 150, kBlack}}},
+        DrawCase{"alpha fades", "  child a Red 100 100 alpha 0.5\n", {{150, 150, {128, 0, 0}}}},
+        DrawCase{"scale is about the registration point",
+                 "  child a Red 100 100 scale 2 0.5\n",
+                 {{101, 101, kRed}, {298, 148, kRed}, {302, 120, kBlack}, {150, 152, kBlack}}},
+        DrawCase{"a clipping element hides children outside its box",
+                 "  child w Window 500 300\n",
+                 {{550, 350, kBlue}, {650, 350, kBlack}}},
+        DrawCase{"an element without art draws nothing of its own",
+                 "  child e Empty 100 100\n",
+                 {{150, 150, kBlack}}},
+        DrawCase{"the stage is stretched to the output, each axis on its own",
+                 "  child a Red 640 360\n",
+                 {{321, 541, kRed}, {369, 689, kRed}, {318, 600, kBlack}, {372, 600, kBlack}},
+                 640,
+                 1080}),
+    [](const auto& info) {
+      std::string n = info.param.name;
+      for (auto& ch : n) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+      return n;
+    });
+
+TEST(DrawTest, ParentAlphaAndScaleReachTheChildren) {
+  RenderFixture f(std::string(kPieces) + "symbol Group\n  child a Red 0 0\n");
+  auto& g = f.place("Group", "g");
+  g.setPosition(100, 100);
+  g.setAlpha(0.5f);
+  g.setScale(2, 2);
+  f.render();
+  EXPECT_NEAR(f.pixel(290, 290).r, 128, 3);
+  EXPECT_EQ(f.pixel(310, 150).r, 0);
+}
+
+TEST(DrawTest, MissingArtIsReportedOnceAndDrawsNothing) {
+  RenderFixture f(
+      "symbol Lost\n  box 0 0 100 100\n  art nowhere/lost.svg\n"
+      "symbol NoId\n  box 0 0 100 100\n  art sprites.svg#none\n");
+  f.place("Lost", "a").setPosition(100, 100);
+  f.place("Lost", "b").setPosition(300, 100);
+  f.place("NoId", "c").setPosition(500, 100);
+  f.render();
+  f.runtime->stage().find("a")->setX(120);
+  f.render();
+  const std::string err = f.err.str();
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+  EXPECT_NE(err.find("nowhere/lost.svg"), std::string::npos);
+  EXPECT_NE(err.find("#none"), std::string::npos);
+  EXPECT_EQ(f.pixel(150, 150).r, 0);
+}
+
+TEST(DrawTest, GlowIsAWhiteHaloOutsideTheContent) {
+  RenderFixture f(std::string(kPieces) + "symbol Dot\n  size 40 40 centered\n  art dot.svg\n");
+  auto& dot = f.place("Dot", "dot");
+  dot.setPosition(200, 200);
+  f.render();
+  const Rgb before = f.pixel(200, 178);  // just above the circle
+  dot.setGlow(engine::Glow{});
+  f.render();
+  const Rgb after = f.pixel(200, 178);
+  EXPECT_LT(before.r + before.g + before.b, 30);
+  EXPECT_GT(after.r, 200);
+  EXPECT_GT(after.g, 200);
+  EXPECT_GT(after.b, 200);
+  // The content itself stays on top of its halo.
+  const Rgb centre = f.pixel(200, 200);
+  EXPECT_EQ(centre.b, 0xa0);
+}
+
+TEST(DrawTest, TextFieldsDrawTheirTextInTheirColour) {
+  RenderFixture f("symbol Caption\n  box 0 0 200 60\n  text 40 #ffff00 center\n");
+  auto& caption = f.place("Caption", "c");
+  caption.setPosition(300, 300);
+  f.render();
+  auto lit = [&] {
+    int n = 0;
+    for (int y = 300; y < 360; ++y) {
+      for (int x = 300; x < 500; ++x) {
+        const Rgb p = f.pixel(x, y);
+        if (p.r > 128 && p.g > 128) ++n;
+        EXPECT_LT(p.b, 8);
+      }
+    }
+    return n;
+  };
+  EXPECT_EQ(lit(), 0);
+  caption.setText("Hello");
+  f.render();
+  EXPECT_GT(lit(), 100);
+}
+
+}  // namespace
+}  // namespace desktop::testing
