@@ -29,8 +29,9 @@ TEST(ElementNames, EveryNameTheCodeLooksUpIsPlacedByTheLayout) {
   const auto placed = placedNames(layout);
   // find("x"), child("x"), onDown("x", ...), onClick("x", ...) with a whole name, and constants
   // marked as element names with kElement... = "x".
+  // The receiver is captured so that lookups in parameter maps (params.find("key")) are skipped.
   const std::regex lookup(
-      R"re((?:^|[^A-Za-z0-9_])(?:find|child|onDown|onClick)\("([A-Za-z_][A-Za-z0-9_]*)"\s*[,)]|kElement\w*\s*=\s*"([A-Za-z_][A-Za-z0-9_]*)")re");
+      R"re((?:^|[^A-Za-z0-9_])(?:([A-Za-z0-9_]+)(?:\.|->))?(?:find|child|onDown|onClick)\("([A-Za-z_][A-Za-z0-9_]*)"\s*[,)]|kElement\w*\s*=\s*"([A-Za-z_][A-Za-z0-9_]*)")re");
   std::vector<std::string> missing;
   int seen = 0;
   for (const char* folder : {"app", "i18n", "room", "levels"}) {
@@ -43,7 +44,8 @@ TEST(ElementNames, EveryNameTheCodeLooksUpIsPlacedByTheLayout) {
       text << in.rdbuf();
       const std::string source = text.str();
       for (std::sregex_iterator it(source.begin(), source.end(), lookup), end; it != end; ++it) {
-        const std::string name = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
+        if ((*it)[1].matched && (*it)[1].str().find("params") != std::string::npos) continue;
+        const std::string name = (*it)[2].matched ? (*it)[2].str() : (*it)[3].str();
         ++seen;
         if (!placed.count(name)) missing.push_back(entry.path().filename().string() + ": " + name);
       }
