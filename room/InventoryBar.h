@@ -1,0 +1,85 @@
+// The paged inventory bar: slots filled from the first, compaction, paging five slots at a time.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/VisualNode.h"
+#include "room/InventorySlot.h"
+#include "room/ItemIcon.h"
+#include "room/RoomData.h"
+
+namespace room {
+
+// Invariants: taken slots form one run from slot 1 (every change ends in a compaction); a taken
+// slot's objId names an item whose icon's refid is that slot; an icon sits where its slot is.
+class InventoryBar {
+ public:
+  static constexpr int kPageSize = 5;
+
+  InventoryBar(engine::VisualNode& room, const BarParams& params);
+
+  // Start of the room: slot positions recorded, every slot empty, both arrows disabled.
+  void setUp();
+
+  int getspace();
+  // Gives item K the first empty slot and places its icon there; false if no slot is free.
+  bool addstore(int item);
+  void pobj(int item);
+  void move_inv();
+  void movenext_inv();
+  void moveprev_inv();
+  void checkout();
+  // Item K leaves the bar: icon hidden, slot emptied, the items behind it move up. Does nothing
+  // unless K is in the bar, so a stale removal cannot empty another item's slot.
+  void remove(int item);
+
+  bool holds(int item) const;
+  bool taken(int slot) const;
+  int itemIn(int slot) const;
+  int slotOf(int item) const;
+  int page() const {
+    return scount1_;
+  }
+  int space() const {
+    return space_;
+  }
+  // inVar1, inVar2, inVar3, inVar5: page-occupancy marks.
+  bool inVar(int n) const;
+
+  engine::VisualNode* bar() const;
+  engine::VisualNode* slotNode(int slot) const;
+  engine::VisualNode* iconNode(int item) const;
+  const BarParams& params() const {
+    return params_;
+  }
+
+ private:
+  void nextArrowUpdate();
+  void enableNext();
+  void disableNext(float alpha);
+  void enablePrev();
+  void disablePrev(float alpha);
+  void moveSlot(int slot, float x, float y);
+  void layoutFrom(int firstSlot, int offset);
+  bool validSlot(int slot) const {
+    return slot >= 1 && slot <= params_.slots;
+  }
+  bool validItem(int item) const {
+    return item >= 1 && item <= params_.icons;
+  }
+  engine::VisualNode* named(engine::NodeRef& cache, const std::string& name) const;
+
+  engine::VisualNode& room_;
+  BarParams params_;
+  mutable engine::NodeRef bar_;
+  mutable std::vector<InventorySlot> slots_;  // index 0 unused
+  mutable std::vector<ItemIcon> icons_;       // index 0 unused
+  mutable engine::NodeRef next_, prev_, nextHit_, prevHit_;
+  std::vector<float> xpos_, ypos_;
+  int scount1_ = 0;
+  std::array<bool, 6> inVar_{};  // [1], [2], [3], [5]; nothing sets [5]
+  int space_ = 0;
+};
+
+}  // namespace room

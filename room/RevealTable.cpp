@@ -1,0 +1,126 @@
+#include "room/RevealTable.h"
+
+#include <functional>
+#include <set>
+
+namespace room {
+namespace {
+
+RevealTable makeBuiltIn() {
+  using C = RevealConfig;
+  RevealTable t;
+  // configuration          kind, last state                 holding state: holds
+  t.add("item-3-and-4-reveal", C::blockingSteps(6).holds({pickup("object3"), pickup("object4")}));
+  t.add("item-3-and-4-view", C::holder(6, 6).holds({picture("object3", 3), picture("object4", 4)}));
+  t.add("item-7-reveal", C::blockingSteps(5).holds({pickup("object7")}));
+  t.add("item-7-view", C::holder(5, 5).holds({picture("ulc", 7)}));
+  t.add("plain-reveal", C::blockingSteps(5));
+  t.add("item-6-holder", C::holder(4, 4).holds({pickup("object6")}));
+  t.add("item-6-view", C::holder(2, 2).holds({picture("rtb", 6)}));
+  t.add("item-1-holder", C::holder(2, 2).holds({pickup("object1")}));
+  t.add("board", C::holder(2, 2).holds({sceneLink("hita1", "s2"), picture("scrw", 1)}));
+  t.add("lamp", C::holder(3, 3).holds({sceneLink("hita7", "s15")}));
+  t.add("lamp-switch", C::switchOf({.child = "son", .moves = "lght", .movesTo = 3}));
+  t.add("clue-switch", C::switchOf({.child = "clu1", .flag = "rti"}));
+  t.add("screen",
+        C::blockingSteps(11).stepsUpTo(9).holdsIn(10, {cut("cut", "vt", 11)}).leads(11, "s3"));
+  t.add("lights-holder", C::holder(2, 2).holds({pickup("object5")}));
+  t.add("lights-view", C::holder(2, 2).holds({picture("object5", 5)}));
+  t.add("item-2-holder", C::holder(2, 2).holds({pickup("object2")}));
+  t.add("item-8-holder", C::holder(2, 2).holds({pickup("object8")}));
+  t.add("item-8-view", C::holder(2, 2).holds({picture("object8", 8)}));
+  t.add("item-9-holder", C::holder(2, 2).holds({pickup("object9")}));
+  t.add("exit-level-3", C::exitDoor(5, false));
+  t.add("item-2-reveal", C::blockingSteps(6).holds({pickup("rowdyy2")}));
+  t.add("item-2-view", C::blockingSteps(6).holds({picture("rowdyy2", 2)}));
+  t.add("item-4-reveal", C::quietSteps(3).holds({pickup("object4")}));
+  t.add("item-3-holder", C::holder(2, 2).holds({pickup("object3")}));
+  t.add("item-3-view", C::holder(2, 2).holds({picture("object3", 3)}));
+  t.add("item-5-holder", C::holder(2, 2).holds({pickup("object5")}));
+  t.add("item-5-view", C::holder(2, 2).holds({picture("object5", 5)}));
+  t.add("item-1-view", C::holder(2, 2).holds({picture("object1", 1)}));
+  t.add("item-7-view-level-2", C::holder(2, 2).holds({picture("ylky", 7)}));
+  t.add("item-13-holder", C::holder(2, 2).holds({pickup("object13")}));
+  t.add("one-step-reveal", C::quietSteps(3));
+  t.add("exit-level-2", C::exitDoor(7, true));
+  // Level 2's piece reveal and switch elements, of the same kinds.
+  t.add("piece-12-reveal", C::blockingSteps(6).holds({piece("object12")}));
+  t.add("table-switch",
+        C::switchOf({.child = "chpl", .flag = "brcrt"}).holdsIn(2, {pickup("object7")}));
+  t.add("cup-switch", C::switchOf({.child = "cup", .flag = "cpb"}).holdsIn(2, {piece("object9")}));
+  t.add("panel-4-switch",
+        C::switchOf({.child = "bk", .flag = "hhk"}).holdsIn(2, {piece("object11")}));
+  t.add("item-4-clue-switch", C::switchOf({.child = "ccl2", .flag = "gd"}));
+  t.add("item-2-clue-switch", C::switchOf({.child = "clu1", .flag = "cll"}));
+  // crpz: its switch shows state 3; the press-count puzzle shows state 2, which offers a piece.
+  t.add("press-count-reward", C::switchOf({.child = "gd", .flag = "yoo", .shows = 3}, 3)
+                                  .holdsIn(2, {piece("object8")})
+                                  .setsOnHold("asas"));
+  return t;
+}
+
+}  // namespace
+
+const RevealTable& RevealTable::builtIn() {
+  static const RevealTable table = makeBuiltIn();
+  return table;
+}
+
+const RevealConfig* RevealTable::find(const std::string& name) const {
+  auto it = configs_.find(name);
+  return it == configs_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> RevealTable::check(const engine::Layout& layout) const {
+  std::vector<std::string> problems;
+  // Every name placed anywhere below a symbol, in any of its states.
+  std::function<void(const engine::Symbol&, std::set<std::string>&)> names =
+      [&](const engine::Symbol& s, std::set<std::string>& out) {
+        for (const auto& c : s.children) {
+          out.insert(c.name);
+          if (const auto* child = layout.find(c.symbol)) names(*child, out);
+        }
+      };
+  auto checkOne = [&](const engine::Symbol& s, const std::string& config, const std::string& at) {
+    const RevealConfig* c = find(config);
+    if (c == nullptr) {
+      problems.push_back(at + "RevealClip " + s.name + " has " +
+                         (config.empty() ? "no configuration (param config NAME)"
+                                         : "unknown configuration '" + config + "'"));
+      return;
+    }
+    std::set<std::string> placed;
+    names(s, placed);
+    std::vector<std::string> wanted;
+    for (const auto& child : c->children) wanted.push_back(child.name);
+    if (c->hasSwitch) wanted.push_back(c->switcher.child);
+    for (const auto& w : wanted) {
+      if (!placed.count(w)) {
+        problems.push_back(at + "RevealClip " + s.name + " (" + config + ") places no " + w);
+      }
+    }
+    if (s.stateCount() < c->last) {
+      problems.push_back(at + "RevealClip " + s.name + " (" + config + ") needs " +
+                         std::to_string(c->last) + " states, has " +
+                         std::to_string(s.stateCount()));
+    }
+  };
+  for (const auto& [name, s] : layout.symbols()) {
+    if (s.className != "RevealClip") continue;
+    // Each placement may name the configuration itself; the symbol's own is the fallback.
+    bool placed = false;
+    for (const auto& [owner, o] : layout.symbols()) {
+      for (const auto& c : o.children) {
+        if (c.symbol != name) continue;
+        placed = true;
+        auto it = c.params.find("config");
+        checkOne(s, it != c.params.end() ? it->second : s.param("config"),
+                 c.file + ":" + std::to_string(c.line) + ": ");
+      }
+    }
+    if (!placed) checkOne(s, s.param("config"), s.file + ":" + std::to_string(s.line) + ": ");
+  }
+  return problems;
+}
+
+}  // namespace room

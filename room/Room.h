@@ -1,0 +1,167 @@
+// A playable room: its scenes as the states of the room element, its flags, back stack,
+// inventory bar, selection and close-up panels, run from the tables its level fills in.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Inspectable.h"
+#include "engine/VisualNode.h"
+#include "room/CloseUpPanel.h"
+#include "room/Flags.h"
+#include "room/InventoryBar.h"
+#include "room/RoomData.h"
+#include "room/RoomHost.h"
+
+namespace room {
+
+class Room : public engine::Behavior, public engine::Inspectable {
+ public:
+  // Throws std::invalid_argument listing every inconsistency of the tables (a scene named twice,
+  // a label the room element has no state for, a use row with no item...).
+  Room(engine::VisualNode& node, RoomHost& host, RoomData data);
+  ~Room() override;
+
+  void attached() override;
+  void stateEntered(int state) override;
+
+  // Flags print true/false, counters decimal; also gameStart, backArray, scount1, space, dummy,
+  // inVar1..inVar5, pos<N>.free, pos<N>.objId, obj<K>.refid, obj<K>.id.
+  std::optional<std::string> field(const std::string& name) const override;
+  std::string scene() const;
+
+  // Scenes and the back stack.
+  void goTo(const std::string& label);
+  void startGame();
+  void hitfun(const engine::PointerEvent& press);
+  void backfun(const engine::PointerEvent& press);
+  void currentbg(const std::string& label);
+  void tweeningFunc();
+  void pushBack(const std::string& label) {
+    backArray_.push_back(label);
+  }
+  const std::vector<std::string>& backArray() const {
+    return backArray_;
+  }
+  bool gameStart() const {
+    return gameStart_;
+  }
+
+  // Flags and counters.
+  Flags& flags() {
+    return flags_;
+  }
+  const Flags& flags() const {
+    return flags_;
+  }
+  bool flag(const std::string& name) const {
+    return flags_.get(name);
+  }
+  void setFlag(const std::string& name, bool on = true) {
+    flags_.set(name, on);
+  }
+  bool picked(int item) const;
+
+  // Items: pickup, selection, use, close-ups, consumption.
+  void addfun(engine::VisualNode& pickup, int item = 0);
+  void addfun1(engine::VisualNode& pickup);
+  void selectfn(engine::VisualNode& icon);
+  void hitfunction(engine::VisualNode& hotspot);
+  void stagefix();
+  void fillnull();
+  // The named consumption (freefun1, freefun2): its item leaves the bar once.
+  bool consume(const std::string& operation);
+  bool freefun1() {
+    return consume("freefun1");
+  }
+  bool freefun2() {
+    return consume("freefun2");
+  }
+  // Item K leaves the bar (if it is there) and stops being selected.
+  void removeItem(int item);
+  int selected() const {
+    return selected_;
+  }
+  bool panelOpen() const;
+  InventoryBar& bar() {
+    return bar_;
+  }
+  const InventoryBar& bar() const {
+    return bar_;
+  }
+
+  // The blocker is shown while anyone holds it: an open close-up, a stepping reveal, the room's
+  // own sequences. So one of them ending never frees the scene while another still needs it.
+  void block(const void* holder, bool on);
+  void setPanelStop(bool shown) {
+    block(this, shown);
+  }
+  bool blocked() const {
+    return !holds_.empty();
+  }
+
+  // The exit: blocker, back and options hidden, score (and progress), the end 400 ms later.
+  // Runs once; the delay belongs to the room, so leaving the exit's scene cannot cancel it.
+  void exitReached(bool callsIncFunc);
+
+  // An element of the room by path ("ddrra/dd1"): the first name anywhere below the room, each
+  // further name below the previous one.
+  engine::VisualNode* element(const std::string& path) const;
+  void run(const Action& action);
+  void apply(const std::vector<Rule>& rules);
+
+  engine::VisualNode& node() const {
+    return node_;
+  }
+  RoomHost& host() const {
+    return host_;
+  }
+  const RoomData& data() const {
+    return data_;
+  }
+  const RoomParams& params() const {
+    return data_.params;
+  }
+
+ protected:
+  // A level's own entry code, after the table's entry step.
+  virtual void sceneEntered(const std::string& /*label*/) {}
+
+ private:
+  void enter(const std::string& label);
+  void mainViewStep(const SceneSpec& scene);
+  void sceneStep(const SceneSpec& scene);
+  void armScene(const SceneSpec& scene);
+  void follow(const Link& link);
+  const SceneSpec* sceneSpec(const std::string& label) const;
+  engine::VisualNode* icon(int item) const {
+    return bar_.iconNode(item);
+  }
+  void setBlockerVisible();
+  bool rowApplies(const UseRow& row, int item, int hotspot) const;
+  void carryOut(const UseRow& row, engine::VisualNode& hotspot);
+  void spendPiece(const UseRow& row, engine::VisualNode& hotspot);
+  void openPanel(CloseUpPanel& panel);
+  void closePanel(CloseUpPanel& panel);
+  void showCount();
+  void validate() const;
+
+  engine::VisualNode& node_;
+  RoomHost& host_;
+  RoomData data_;
+  Flags flags_;
+  InventoryBar bar_;
+  std::vector<std::unique_ptr<CloseUpPanel>> panels_;
+  std::vector<std::string> backArray_;
+  bool gameStart_ = false;
+  int selected_ = 0;  // the selected item (dummy), 0 = none
+  std::set<const void*> holds_;
+  bool entering_ = false;
+  std::optional<std::string> pendingScene_;
+  bool ending_ = false;
+};
+
+}  // namespace room

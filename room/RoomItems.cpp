@@ -1,0 +1,193 @@
+// The player's hand: pickup, selection, use on hotspots, close-up panels and consumption.
+#include "room/NumberedName.h"
+#include "room/Room.h"
+
+namespace room {
+namespace {
+
+// Pickups carry their item number after six characters: object3, rowdyy2.
+constexpr std::size_t kPickupPrefix = 6;
+
+}  // namespace
+
+bool Room::picked(int item) const {
+  return flags_.get(numbered(data_.params.shownFlag, item));
+}
+
+void Room::addfun(engine::VisualNode& pickup, int item) {
+  pickup.hide();
+  const int k = item != 0 ? item : numberAfter(pickup.name(), kPickupPrefix);
+  // A name with no item of this room behind it has no icon to place.
+  if (k < 1 || k > data_.params.bar.icons) return;
+  flags_.set(numbered(data_.params.shownFlag, k));
+  bar_.addstore(k);
+  bar_.move_inv();
+}
+
+void Room::addfun1(engine::VisualNode& pickup) {
+  const CountedItem& c = data_.counted;
+  pickup.hide();
+  if (c.item == 0) return;
+  const int k = numberAfter(pickup.name(), kPickupPrefix);
+  const int held = flags_.add(c.counter, 1);
+  if (k >= 1 && k <= data_.params.bar.icons) flags_.set(numbered(data_.params.shownFlag, k));
+  if (held >= c.pieces) flags_.set(c.complete);
+  showCount();
+  // Only the first piece gives the icon a slot; the others only raise its number.
+  if (held <= 1) bar_.addstore(c.item);
+  bar_.move_inv();
+}
+
+void Room::showCount() {
+  const CountedItem& c = data_.counted;
+  if (auto* i = icon(c.item)) {
+    if (auto* text = i->find(c.numberField)) text->setText(std::to_string(flags_.count(c.counter)));
+  }
+}
+
+void Room::selectfn(engine::VisualNode& iconNode) {
+  const auto& p = data_.params;
+  const int k = numberAfter(iconNode.name(), p.bar.iconPrefix.size());
+  if (!bar_.holds(k)) return;
+  if (selected_ != 0) {
+    fillnull();
+    selected_ = 0;
+  }
+  fillnull();
+  iconNode.setGlow(p.selection.iconGlow);
+  if (auto* slot = bar_.slotNode(bar_.slotOf(k))) slot->setGlow(p.selection.slotGlow);
+  selected_ = k;
+  for (auto& panel : panels_) {
+    const CloseUpSpec& c = panel->spec();
+    if (c.item != k) continue;
+    const std::string& open = c.openFlag.empty() ? "panelvar1" : c.openFlag;
+    if (!flags_.get(open) && c.canOpen.holds(flags_)) openPanel(*panel);
+    break;
+  }
+}
+
+bool Room::panelOpen() const {
+  for (const auto& panel : panels_) {
+    if (panel->isOpen()) return true;
+  }
+  return false;
+}
+
+void Room::openPanel(CloseUpPanel& panel) {
+  const CloseUpSpec& c = panel.spec();
+  host_.setOphideVisible(true);
+  block(&panel, true);
+  // The highlight stays on the icon's slot until the panel closes.
+  if (!data_.params.panels.keepsSelection) selected_ = 0;
+  flags_.set(c.openFlag.empty() ? "panelvar1" : c.openFlag);
+  if (auto* i = icon(c.item)) i->hide();
+  panel.open([this, &panel] { closePanel(panel); });
+  for (const auto& a : c.onOpen) run(a);
+}
+
+void Room::closePanel(CloseUpPanel& panel) {
+  if (!panel.close()) return;
+  const CloseUpSpec& c = panel.spec();
+  host_.setOphideVisible(false);
+  selected_ = 0;
+  block(&panel, false);
+  flags_.set(c.openFlag.empty() ? "panelvar1" : c.openFlag, false);
+  apply(c.closing);
+  fillnull();
+}
+
+void Room::fillnull() {
+  for (int k = 1; k <= data_.params.bar.icons; ++k) {
+    if (auto* i = icon(k)) i->setGlow(std::nullopt);
+    if (auto* s = bar_.slotNode(k)) s->setGlow(std::nullopt);
+  }
+}
+
+void Room::stagefix() {
+  fillnull();
+  selected_ = 0;
+}
+
+bool Room::rowApplies(const UseRow& row, int item, int hotspot) const {
+  if (row.item != item || row.hotspot != hotspot) return false;
+  if (!row.when.holds(flags_)) return false;
+  if (!row.scene.empty() && row.scene != scene()) return false;
+  if (row.sceneFree && blocked()) return false;
+  if (row.kind == UseKind::Piece) {
+    const CountedItem& c = data_.counted;
+    const std::string flag = row.flag.empty() ? numbered("use", row.row) : row.flag;
+    return flags_.get(c.complete) && flags_.count(c.counter) > 0 && !flags_.get(flag);
+  }
+  return true;
+}
+
+void Room::hitfunction(engine::VisualNode& hotspot) {
+  const int n = numberAfter(hotspot.name(), data_.params.useHotspotPrefix.size());
+  if (selected_ == 0) return;
+  const int k = selected_;
+  for (const auto& row : data_.uses) {
+    if (rowApplies(row, k, n)) carryOut(row, hotspot);
+  }
+  stagefix();
+}
+
+void Room::carryOut(const UseRow& row, engine::VisualNode& hotspot) {
+  if (row.custom) {
+    row.custom(*this, hotspot);
+    return;
+  }
+  if (row.kind == UseKind::Piece) {
+    spendPiece(row, hotspot);
+    return;
+  }
+  if (!row.flag.empty()) {
+    flags_.set(row.flag);
+  } else if (row.row > 0) {
+    flags_.set(numbered("use", row.row));
+  }
+  if (!row.target.empty()) {
+    if (auto* target = element(row.target)) target->showState(2);
+  }
+  if (!row.keepsHotspot) hotspot.hide();
+  if (!row.keepsItem) removeItem(row.item);
+  for (const auto& a : row.then) run(a);
+}
+
+void Room::spendPiece(const UseRow& row, engine::VisualNode& hotspot) {
+  const CountedItem& c = data_.counted;
+  const int held = flags_.add(c.counter, -1);
+  flags_.set(row.flag.empty() ? numbered("use", row.row) : row.flag);
+  if (!row.target.empty()) {
+    if (auto* target = element(row.target)) target->showState(2);
+  }
+  showCount();
+  hotspot.hide();
+  for (const auto& a : row.then) run(a);
+  if (held > 0) return;
+  removeItem(c.item);
+  bool all = true;
+  for (const auto& r : data_.uses) {
+    if (r.kind != UseKind::Piece) continue;
+    all = all && flags_.get(r.flag.empty() ? numbered("use", r.row) : r.flag);
+  }
+  if (all && !c.allPlaced.empty()) flags_.set(c.allPlaced);
+  if (all && !c.thenScene.empty()) goTo(c.thenScene);
+}
+
+void Room::removeItem(int item) {
+  if (selected_ == item) stagefix();
+  bar_.remove(item);
+}
+
+bool Room::consume(const std::string& operation) {
+  for (const auto& c : data_.consumptions) {
+    if (c.operation != operation) continue;
+    if (flags_.get(c.guard)) return false;
+    flags_.set(c.guard);
+    removeItem(c.item);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace room

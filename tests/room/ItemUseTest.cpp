@@ -1,0 +1,272 @@
+// Picking up, selecting and using items, close-up panels, the counted item and consumption.
+#include <gtest/gtest.h>
+
+#include "RoomFixture.h"
+
+namespace room {
+namespace {
+
+using testing::RoomFixture;
+
+bool glows(const RoomFixture& f, const std::string& path) {
+  return f.at(path).glow().has_value();
+}
+
+// From the main view to s2, where item 1 lies and item 6 has a use.
+void toS2(RoomFixture& f) {
+  f.press("hit1");
+  f.press("hita1");
+}
+
+TEST(ItemSelection, APressMovesTheSelectionAndItsGlowToTheNewIcon) {
+  RoomFixture f;
+  f.pick(3);  // items 5, 6, 7
+  f.press("obj5");
+  EXPECT_EQ(f.field("dummy"), "obj5");
+  EXPECT_TRUE(glows(f, "obj5"));
+  EXPECT_TRUE(glows(f, "pos1"));
+  const engine::Glow g = *f.at("obj5").glow();
+  EXPECT_EQ(g.blur, 7);
+  EXPECT_EQ(g.strength, 7);
+  EXPECT_EQ(g.color, 0xffffffu);
+  f.press("obj7");
+  EXPECT_EQ(f.field("dummy"), "obj7");
+  EXPECT_TRUE(glows(f, "obj7"));
+  EXPECT_TRUE(glows(f, "pos3"));
+  EXPECT_FALSE(glows(f, "obj5"));
+  EXPECT_FALSE(glows(f, "pos1"));
+  f.press("obj7");  // pressing the selected icon keeps it selected
+  EXPECT_EQ(f.field("dummy"), "obj7");
+}
+
+TEST(ItemSelection, TheSelectionSurvivesPagingAndSceneChanges) {
+  RoomFixture f;
+  f.pick(6);
+  f.press("obj6");
+  f.press("next_inv");
+  f.press("prev_inv");
+  toS2(f);
+  EXPECT_EQ(f.field("dummy"), "obj6");
+  f.press("hitobj2");  // the row for item 6 in s2 is carried out
+  EXPECT_EQ(f.room().scene(), "s4");
+  EXPECT_EQ(f.field("use2"), "true");
+  EXPECT_FALSE(f.room().bar().holds(6));
+}
+
+TEST(ItemUse, AHotspotPressWithoutAMatchingRowOnlyEndsTheSelection) {
+  struct Case {
+    const char* name;
+    const char* select;  // "" = nothing selected
+  };
+  const Case cases[] = {{"nothing selected", ""}, {"an item no row wants", "obj7"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RoomFixture f;
+    f.pick(3);
+    if (*c.select) f.press(c.select);
+    toS2(f);
+    f.press("hitobj2");  // wants item 6
+    EXPECT_EQ(f.room().scene(), "s2");
+    EXPECT_EQ(f.field("use2"), "false");
+    EXPECT_TRUE(f.at("hitobj2").visible());
+    EXPECT_EQ(f.barItems(), (std::vector<int>{5, 6, 7}));
+    EXPECT_EQ(f.field("dummy"), "none");
+    EXPECT_FALSE(glows(f, "obj7"));
+    EXPECT_FALSE(glows(f, "pos3"));
+  }
+}
+
+TEST(ItemUse, AnOrdinaryRowSetsItsFlagOpensItsTargetHidesTheHotspotAndUsesTheItem) {
+  RoomFixture f;
+  f.pick(3);
+  f.press("obj5");
+  f.press("hit1");
+  f.press("hitobj1");
+  EXPECT_EQ(f.field("use1"), "true");
+  EXPECT_EQ(f.at("loc").state(), 2);
+  EXPECT_FALSE(f.at("hitobj1").visible());
+  EXPECT_EQ(f.barItems(), (std::vector<int>{6, 7}));
+  EXPECT_EQ(f.field("dummy"), "none");
+}
+
+// Item 1's close-up: the clue switch marks the icon; with item 4 held, closing uses item 1 up.
+struct CloseUp : ::testing::Test {
+  RoomFixture f;
+  void SetUp() override {
+    f.pick(1);  // item 5 in slot 1
+    toS2(f);
+    f.press("object1");  // item 1 in slot 2
+    f.press("back_btn");
+    f.press("back_btn");
+    f.pick(1);  // item 6 in slot 3
+  }
+  void open() {
+    f.press("obj1");
+    f.wait(500);
+  }
+  void close() {
+    f.press("panel1_mc/close1");
+    f.wait(500);
+  }
+};
+
+TEST_F(CloseUp, OpeningSlidesThePanelInCoversTheSceneAndHidesTheIcon) {
+  f.press("obj1");
+  EXPECT_TRUE(f.host.ophide);
+  EXPECT_TRUE(f.at("panel_stop").visible());
+  EXPECT_EQ(f.field("panelvar1"), "true");
+  EXPECT_EQ(f.field("dummy"), "none");  // opening ends the selection...
+  EXPECT_TRUE(glows(f, "pos2"));        // ...but the slot keeps its glow until closing
+  EXPECT_FALSE(f.at("obj1").visible());
+  f.wait(250);
+  EXPECT_GT(f.at("panel1_mc").x(), -1037);
+  EXPECT_LT(f.at("panel1_mc").x(), 500);
+  f.wait(250);
+  EXPECT_FLOAT_EQ(f.at("panel1_mc").x(), 500);
+  EXPECT_FLOAT_EQ(f.at("panel1_mc").y(), 330);
+  f.press("hit1");  // the scene below is covered
+  EXPECT_EQ(f.room().scene(), "bg1");
+}
+
+TEST_F(CloseUp, ClosingReturnsTheIconToItsSlot) {
+  open();
+  close();
+  EXPECT_FLOAT_EQ(f.at("panel1_mc").x(), -1037);
+  EXPECT_FALSE(f.host.ophide);
+  EXPECT_FALSE(f.at("panel_stop").visible());
+  EXPECT_EQ(f.field("panelvar1"), "false");
+  EXPECT_TRUE(f.at("obj1").visible());
+  EXPECT_EQ(f.at("obj1").state(), 1);
+  EXPECT_EQ(f.barItems(), (std::vector<int>{5, 1, 6}));
+  EXPECT_EQ(f.at("obj1").x(), f.at("pos2").x());
+  EXPECT_FALSE(glows(f, "pos2"));
+  f.press("hit1");  // the scene is free again
+  EXPECT_EQ(f.room().scene(), "s1");
+}
+
+TEST_F(CloseUp, ItsSwitchChangesTheIconOnClosing) {
+  open();
+  f.press("panel1_mc/clue/clu1");
+  EXPECT_EQ(f.field("rti"), "true");
+  EXPECT_EQ(f.at("panel1_mc/clue").state(), 2);
+  close();
+  EXPECT_EQ(f.at("obj1").state(), 2);
+  open();
+  EXPECT_EQ(f.at("panel1_mc/clue").state(), 2);  // the panel is never rebuilt
+}
+
+TEST_F(CloseUp, WithItsConditionMetClosingUsesTheItemUpAndTheItemsBehindMoveUp) {
+  f.press("obj5");
+  f.press("hit1");
+  f.press("hitobj1");  // item 5 opens loc, which holds items 3 and 4
+  f.wait(1200);
+  f.press("loc/object4");
+  ASSERT_EQ(f.barItems(), (std::vector<int>{1, 6, 4}));
+  open();
+  close();
+  EXPECT_FALSE(f.at("obj1").visible());
+  EXPECT_EQ(f.field("frr1"), "true");
+  EXPECT_EQ(f.barItems(), (std::vector<int>{6, 4}));
+  EXPECT_EQ(f.at("obj6").x(), f.at("pos1").x());
+  EXPECT_EQ(f.at("obj4").x(), f.at("pos2").x());
+}
+
+TEST_F(CloseUp, ASecondClickWhileItLeavesRunsTheClosingOnce) {
+  open();
+  f.press("panel1_mc/close1");
+  f.press("panel1_mc/close1");  // still under the pointer as it starts to slide out
+  f.wait(500);
+  EXPECT_EQ(f.barItems(), (std::vector<int>{5, 1, 6}));
+  EXPECT_TRUE(f.at("obj1").visible());
+  open();  // and it opens and closes normally afterwards
+  EXPECT_TRUE(f.at("panel_stop").visible());
+  close();
+  EXPECT_FALSE(f.at("panel_stop").visible());
+}
+
+TEST_F(CloseUp, TheCloseButtonActsOnAClickNotOnThePressAlone) {
+  open();
+  const engine::Box b = f.at("panel1_mc/close1").stageBounds();
+  f.runtime->pointer().down(b.x + 5, b.y + 5);
+  f.runtime->clock().runDue();
+  EXPECT_EQ(f.field("panelvar1"), "true");
+  f.runtime->pointer().up(b.x + 5, b.y + 5);
+  f.runtime->clock().runDue();
+  EXPECT_EQ(f.field("panelvar1"), "false");
+}
+
+TEST(CountedItem, CountsPiecesUpThenEachLetterSpendsOneUntilTheIconLeaves) {
+  RoomFixture f;
+  f.pick(1);        // item 5 in slot 1
+  f.press("hit2");  // s3: pieces and letters
+  const char* pieces[] = {"pieces17", "pieces18", "pieces19", "pieces20"};
+  for (int n = 1; n <= 4; ++n) {
+    // Before the fourth piece the item matches no row and stays.
+    if (n == 4) {
+      f.press("obj2");
+      f.press("hitobj5");
+      EXPECT_EQ(f.field("use5"), "false");
+      EXPECT_EQ(f.at("obj2/butt_txt").text(), "3");
+    }
+    f.press(pieces[n - 1]);
+    EXPECT_EQ(f.at("obj2/butt_txt").text(), std::to_string(n));
+    EXPECT_EQ(f.field("ggcout"), std::to_string(n));
+    EXPECT_EQ(f.barItems(), (std::vector<int>{5, 2}));  // one slot for all pieces
+  }
+  EXPECT_EQ(f.field("ggvar"), "true");
+  const char* hotspots[] = {"hitobj5", "hitobj6", "hitobj7", "hitobj8"};
+  const char* letters[] = {"ylow/h", "ylow/e", "ylow/l", "ylow/o"};
+  for (int n = 0; n < 3; ++n) {
+    f.press("obj2");
+    f.press(hotspots[n]);
+    EXPECT_EQ(f.at("obj2/butt_txt").text(), std::to_string(3 - n));
+    EXPECT_EQ(f.at(letters[n]).state(), 2);
+    EXPECT_FALSE(f.at(hotspots[n]).visible());
+  }
+  // Leaving and coming back: placed letters restored, their hotspots gone.
+  f.press("back_btn");
+  f.press("hit2");
+  EXPECT_EQ(f.at("ylow/e").state(), 2);
+  EXPECT_FALSE(f.at("hitobj6").visible());
+  EXPECT_FALSE(f.at("pieces18").visible());
+  f.press("obj2");
+  f.press("hitobj8");
+  EXPECT_FALSE(f.at("obj2").visible());
+  EXPECT_EQ(f.barItems(), (std::vector<int>{5}));
+  EXPECT_EQ(f.field("ggcout"), "0");
+  EXPECT_EQ(f.field("vvg"), "true");
+  EXPECT_EQ(f.room().scene(), "s4");
+}
+
+TEST(Consumption, APuzzleConsumesItsItemOnceEvenWhenCalledAgain) {
+  RoomFixture f;
+  f.pick(3);  // 5, 6, 7
+  EXPECT_TRUE(f.room().freefun1());
+  EXPECT_EQ(f.barItems(), (std::vector<int>{5, 7}));
+  EXPECT_EQ(f.field("frr2"), "true");
+  f.pick(1);  // item 8 goes where 7 was
+  EXPECT_FALSE(f.room().freefun1());
+  EXPECT_EQ(f.barItems(), (std::vector<int>{5, 7, 8}));
+}
+
+TEST(Consumption, RemovingAnItemNoLongerInTheBarLeavesTheOthersAlone) {
+  RoomFixture f;
+  f.pick(2);  // 5, 6
+  f.room().removeItem(5);
+  f.pick(1);  // item 7 takes slot 2, item 5's old slot number now holds 6
+  f.room().removeItem(5);
+  EXPECT_EQ(f.barItems(), (std::vector<int>{6, 7}));
+  EXPECT_TRUE(f.at("obj6").visible());
+}
+
+TEST(Consumption, UsingTheSelectedItemUpEndsTheSelection) {
+  RoomFixture f;
+  f.pick(3);  // 5, 6, 7
+  f.press("obj6");
+  f.room().freefun1();  // item 6
+  EXPECT_EQ(f.field("dummy"), "none");
+  EXPECT_FALSE(glows(f, "pos2"));  // slot 2 now holds item 7, unselected
+}
+
+}  // namespace
+}  // namespace room

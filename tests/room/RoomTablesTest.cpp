@@ -1,0 +1,107 @@
+// Tables that do not fit the room are refused with every problem named; reveal configurations
+// are checked against the layout that names them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "RoomFixture.h"
+#include "room/RevealTable.h"
+
+namespace room {
+namespace {
+
+std::string refusal(RoomData d) {
+  try {
+    testing::RoomFixture f(std::move(d));
+  } catch (const std::invalid_argument& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST(RoomTables, InconsistentTablesAreRefusedNamingEachProblem) {
+  struct Case {
+    const char* name;
+    std::function<void(RoomData&)> spoil;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"unknown scene", [](RoomData& d) { d.scenes[1].links[0].target = "s9"; },
+       "leads to \"s9\", which is no state of the room"},
+      {"scene twice",
+       [](RoomData& d) {
+         d.scenes.push_back({"s4", "s2"});
+       },
+       "scene \"s4\" is listed twice"},
+      {"undeclared flag",
+       [](RoomData& d) {
+         d.scenes[2].restore.push_back({"drall", act::hide("x")});
+       },
+       "reads flag 'drall', which the room does not declare"},
+      {"item out of range", [](RoomData& d) { d.uses[0].item = 25; },
+       "use row 1 names item 25 of 1..24"},
+      {"too few slots", [](RoomData& d) { d.params.bar.scanSlots = 12; },
+       "the bar scans 12 slots for 24 items"},
+  };
+  for (const auto& c : cases) {
+    RoomData d = testing::fixtureData();
+    c.spoil(d);
+    const std::string message = refusal(std::move(d));
+    EXPECT_NE(message.find(c.message), std::string::npos) << c.name << ": " << message;
+    EXPECT_EQ(message.rfind("room testroom:", 0), 0u) << c.name;
+  }
+  EXPECT_EQ(refusal(testing::fixtureData()), "");
+}
+
+TEST(RevealTable, CheckNamesEveryRevealClipThatDoesNotFitItsConfiguration) {
+  engine::Layout layout;
+  layout.parse(R"(symbol P
+  size 10 10
+symbol Good
+  states 6
+  class RevealClip
+  param config item-3-and-4-reveal
+  child object3 P 0 0 in 6
+  child object4 P 0 0 in 6
+symbol Short
+  states 4
+  class RevealClip
+  child object7 P 0 0
+symbol Room
+  child a Good 0 0
+  child b Short 0 0 param config item-7-reveal
+  child c Short 0 0 param config no-such-thing
+  child d Good 0 0 param config item-1-holder
+)",
+               "rooms.layout");
+  auto problems = RevealTable::builtIn().check(layout);
+  std::sort(problems.begin(), problems.end());
+  const std::vector<std::string> expected = {
+      "rooms.layout:15: RevealClip Short (item-7-reveal) needs 5 states, has 4",
+      "rooms.layout:16: RevealClip Short has unknown configuration 'no-such-thing'",
+      "rooms.layout:17: RevealClip Good (item-1-holder) places no object1",
+  };
+  EXPECT_EQ(problems, expected);
+}
+
+TEST(RevealTable, EveryBuiltInConfigurationHoldsAndStepsWithinItsStates) {
+  for (const auto& [name, c] : RevealTable::builtIn().all()) {
+    EXPECT_GE(c.holding, 0) << name;
+    EXPECT_LE(c.holding, c.last) << name;
+    if (c.stepFrom > 0) {
+      EXPECT_LT(c.stepTo, c.last) << name;
+      EXPECT_LE(c.stepFrom, c.stepTo) << name;
+    }
+    if (c.leadsFrom > 0) {
+      EXPECT_LE(c.leadsFrom, c.last) << name;
+    }
+    for (const auto& child : c.children) {
+      if (child.kind == RevealChild::Kind::Cut) {
+        EXPECT_LE(child.to, c.last) << name;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace room
