@@ -1,17 +1,45 @@
 #include "desktop/DesktopMain.h"
 
+#include <SDL.h>
+
+#include <cstdlib>
 #include <iostream>
 
-#include "app/HeadlessRun.h"
+#include "desktop/Screenshot.h"
+#include "desktop/Window.h"
+#include "desktop/WindowRun.h"
 
 namespace desktop {
 
 int run(const app::CommandLine& commandLine) {
-  std::cerr << "keyhole: the desktop window is not built yet; running the headless autoplay\n";
-  app::CommandLine headless = commandLine;
-  headless.headless = true;
-  headless.autoplay = headless.script.empty();
-  return app::runHeadless(headless);
+  if (!commandLine.screenshot.empty()) return runScreenshot(commandLine);
+  std::string message;
+  if (!displayAvailable(message)) {
+    std::cerr << message << "\n";
+    return 1;
+  }
+  // Without a session bus SDL would start one; there is nothing on it for us then.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+  SDL_SetHint(SDL_HINT_APP_NAME, "Keyhole");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  // Touch arrives as touch only, mouse as mouse only: each is mapped to the pointer once.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // The back key is the game's (the exit confirmation), not the system's.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::cerr << "keyhole: cannot open a window (" << SDL_GetError()
+              << "); try `xvfb-run make play`, or `keyhole --screenshot FILE.png --script FILE`\n";
+    return 1;
+  }
+  int status = 0;
+  {
+    WindowRun window(commandLine);
+    status = window.exec();
+  }
+  SDL_Quit();
+  return status;
 }
 
 }  // namespace desktop

@@ -27,7 +27,11 @@ SvgLibrary::Document* SvgLibrary::document(const std::string& file) {
   const auto path = (artDir_ / file).string();
   RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &error);
   if (handle == nullptr) {
-    reportOnce(file, "art " + path + " cannot be read: " + (error ? error->message : "unknown"));
+    std::error_code ec;
+    reportOnce(file,
+               std::filesystem::exists(artDir_ / file, ec)
+                   ? "art " + file + " cannot be read: " + (error ? error->message : "unknown")
+                   : "art " + file + " is missing (looked in " + artDir_.string() + ")");
     if (error != nullptr) g_error_free(error);
   } else {
     doc = std::make_unique<Document>();

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "i18n/Languages.h"
+
 namespace desktop {
 namespace {
 
@@ -85,6 +87,10 @@ Script mainScript(std::string_view text) {
 
 std::string textLanguage(std::string_view text, std::string_view currentTag) {
   const Script script = mainScript(text);
+  // A language's own name (the picker's rows) is that language.
+  for (const auto& language : i18n::kLanguages) {
+    if (language.name == text) return std::string(language.tag);
+  }
   if (script == Script::Common || writes(currentTag, script)) return std::string(currentTag);
   switch (script) {
     case Script::Cyrillic:

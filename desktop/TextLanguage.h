@@ -25,9 +25,9 @@ Script scriptOf(char32_t c);
 // The main script of a UTF-8 text (Kana or Hangul decide over Han); Common if none.
 Script mainScript(std::string_view text);
 
-// The tag to shape `text` with: the current language's when the text is written in a script
-// of that language, else a language of the text's own script (the picker shows every
-// language's name in its own script).
+// The tag to shape `text` with: for a language's own name (the picker shows each in its own
+// script), that language; else the current language's when the text is written in a script of
+// that language; else a language of the text's own script.
 std::string textLanguage(std::string_view text, std::string_view currentTag);
 
 // A fontconfig family list for a language: its own script's Noto font first, then the rest.

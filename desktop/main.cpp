@@ -16,6 +16,10 @@ int main(int argc, char** argv) {
     std::cout << app::usage() << "\n" << engine::ScriptRunner::help() << "\n";
     return 0;
   }
+  if (commandLine.headless && !commandLine.record.empty()) {
+    std::cerr << "keyhole: --record writes what a player does in the window; not with --headless\n";
+    return 2;
+  }
   if (commandLine.headless && commandLine.screenshot.empty()) return app::runHeadless(commandLine);
   return desktop::run(commandLine);
 }

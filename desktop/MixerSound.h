@@ -1,0 +1,51 @@
+// The game's music through SDL2_mixer; with no sound device the game is silent, not broken.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <map>
+#include <string>
+
+#include "engine/services/RecordingServices.h"
+
+typedef struct _Mix_Music Mix_Music;
+
+namespace desktop {
+
+class MixerSound : public engine::SoundService {
+ public:
+  // Tracks are NAME.wav files in `soundDir`.
+  MixerSound(engine::CallLog& log, std::filesystem::path soundDir, std::ostream& err);
+  ~MixerSound() override;
+  MixerSound(const MixerSound&) = delete;
+  MixerSound& operator=(const MixerSound&) = delete;
+
+  // Opens the sound device; false (said once on the error stream) means silence from now on.
+  bool openDevice();
+  bool hasDevice() const {
+    return device_;
+  }
+  // Loads a track ahead of its first play (the loading screen does this).
+  bool load(const std::string& track);
+  std::filesystem::path fileOf(const std::string& track) const {
+    return soundDir_ / (track + ".wav");
+  }
+
+  void play(const std::string& track, int loops) override;
+  void stopAll() override;
+
+  // The track playing, "" if none (what the game asked for; silent runs count too).
+  const std::string& playing() const {
+    return playing_;
+  }
+
+ private:
+  engine::RecordingSound recording_;
+  std::filesystem::path soundDir_;
+  std::ostream& err_;
+  bool device_ = false;
+  std::map<std::string, Mix_Music*> music_;  // null: cannot be loaded (said once)
+  std::string playing_;
+};
+
+}  // namespace desktop

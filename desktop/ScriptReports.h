@@ -1,0 +1,24 @@
+// What a script says the platform reported back, for runs on the headless platform's fakes.
+#pragma once
+
+#include "app/Game.h"
+#include "engine/services/HeadlessPlatform.h"
+
+namespace desktop {
+
+// "service ads2 shown|hidden" and "service rating rated" reach the fakes, as in a headless run.
+inline void wireScriptReports(app::Game& game, engine::HeadlessPlatform& platform) {
+  game.setServiceReports([&platform](const std::string& service, const std::string& what) {
+    if (service == "ads2" && (what == "shown" || what == "hidden")) {
+      platform.videoAds.report(what == "shown");
+      return true;
+    }
+    if (service == "rating" && what == "rated") {
+      platform.rating.setRated(true);
+      return true;
+    }
+    return false;
+  });
+}
+
+}  // namespace desktop

@@ -1,0 +1,51 @@
+// The game's window: an SDL window and renderer, full screen or not, and the pointer's cursor.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+namespace desktop {
+
+class Window {
+ public:
+  // A hidden window of about 1280 x 720 with a renderer, the GL one where there is one; null
+  // with the reason in `error` when there is no display to open it on.
+  static std::unique_ptr<Window> open(std::string& error);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  SDL_Window* window() const {
+    return window_;
+  }
+  SDL_Renderer* renderer() const {
+    return renderer_;
+  }
+  std::string rendererName() const;
+  void show();
+  void setFullScreen(bool on);
+  bool fullScreen() const;
+  void toggleFullScreen() {
+    setFullScreen(!fullScreen());
+  }
+  // The drawing surface in pixels (more than the window's size on dense screens).
+  void outputSize(int& w, int& h) const;
+  // A point of the window (as events give it) on the stage, stretched as the stage is drawn.
+  void toStage(float wx, float wy, float& sx, float& sy) const;
+  void setHandCursor(bool hand);
+
+ private:
+  Window() = default;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Cursor* arrow_ = nullptr;
+  SDL_Cursor* hand_ = nullptr;
+  bool handShown_ = false;
+};
+
+// Whether a window can be opened at all; when not, one line saying so and what to do instead.
+bool displayAvailable(std::string& message);
+
+}  // namespace desktop

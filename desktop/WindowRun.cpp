@@ -1,0 +1,283 @@
+#include "desktop/WindowRun.h"
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+
+#include "app/Game.h"
+#include "app/HeadlessRun.h"
+#include "desktop/ContentLoader.h"
+#include "desktop/DesktopAppService.h"
+#include "desktop/GameInput.h"
+#include "desktop/HouseAds.h"
+#include "desktop/HouseRating.h"
+#include "desktop/MixerSound.h"
+#include "desktop/PlatformOverlays.h"
+#include "desktop/ScriptRecorder.h"
+#include "desktop/ScriptReports.h"
+#include "desktop/Session.h"
+#include "desktop/StageRenderer.h"
+#include "desktop/SystemBrowser.h"
+#include "desktop/Window.h"
+#include "engine/script/ScriptRunner.h"
+#include "engine/services/HeadlessPlatform.h"
+
+namespace desktop {
+namespace {
+
+// Textures kept at most: every screen of the shell at full HD with room to spare.
+constexpr std::uint64_t kTextureBudget = 160ull << 20;
+// Loading work per loop turn, so the loading screen keeps its frame rate.
+constexpr std::chrono::milliseconds kLoadSlice{8};
+
+// Thrown out of a script's wait when the window is closed.
+struct WindowClosed {};
+
+// KEYHOLE_TIMING=<start time in ns since the epoch>: say when the first frame was shown and,
+// at the end, the peak resident memory (measurement scripts set it; see docs/PERFORMANCE.md).
+std::optional<long long> timingStart() {
+  const char* v = std::getenv("KEYHOLE_TIMING");
+  if (v == nullptr || *v == '\0') return std::nullopt;
+  return std::atoll(v);
+}
+
+long long nowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+bool isPress(const std::string& line) {
+  std::vector<std::string> w;
+  if (!engine::splitScriptLine(line, w) || w.empty()) return false;
+  return w[0] == "press" || w[0] == "down" || w[0] == "up" || w[0] == "key" ||
+         (w[0] == "pointer" && w.size() > 1 && w[1] != "move");
+}
+
+}  // namespace
+
+struct WindowRun::Parts {
+  std::unique_ptr<Window> window;
+  // Live services (a player's session).
+  engine::CallLog log;
+  std::unique_ptr<engine::FileKeyValueStore> store;
+  std::unique_ptr<engine::SeededRandom> random;
+  std::unique_ptr<SystemBrowser> browser;
+  std::unique_ptr<DesktopAppService> app;
+  std::unique_ptr<PlatformOverlays> overlays;
+  std::unique_ptr<HouseBannerAds> bannerAds;
+  std::unique_ptr<HouseVideoAds> videoAds;
+  std::unique_ptr<HouseRating> rating;
+  // Scripted runs: the headless platform's fakes.
+  std::unique_ptr<engine::HeadlessPlatform> headless;
+  std::unique_ptr<MixerSound> sound;
+  std::unique_ptr<app::Game> game;
+  std::unique_ptr<SvgLibrary> svg;
+  std::unique_ptr<TextRasterizer> text;
+  std::unique_ptr<TextureCache> cache;
+  std::unique_ptr<StageRenderer> renderer;
+  std::unique_ptr<ContentLoader> loader;
+  std::ofstream recordFile;
+  std::unique_ptr<ScriptRecorder> recorder;
+  std::unique_ptr<GameInput> input;
+  std::unique_ptr<Session> session;
+
+  ~Parts() {
+    // Users before what they use: the session, the drawing (its textures before the
+    // renderer), the overlays off the stage, the game, then its services and the window.
+    session.reset();
+    input.reset();
+    recorder.reset();
+    loader.reset();
+    renderer.reset();
+    cache.reset();
+    if (overlays) overlays->detach();
+    game.reset();
+  }
+};
+
+WindowRun::WindowRun(const app::CommandLine& commandLine)
+    : commandLine_(commandLine), parts_(std::make_unique<Parts>()) {}
+
+WindowRun::~WindowRun() = default;
+
+int WindowRun::exec() {
+  const bool scripted = commandLine_.autoplay || !commandLine_.script.empty();
+  auto& p = *parts_;
+  if (scripted && !commandLine_.record.empty()) {
+    std::cerr << "keyhole: --record writes a player's session; it does not go with --script or "
+                 "--autoplay\n";
+    return 2;
+  }
+  if (!commandLine_.record.empty()) {
+    p.recordFile.open(commandLine_.record, std::ios::out | std::ios::trunc);
+    if (!p.recordFile) {
+      std::cerr << "keyhole: cannot write the recording " << commandLine_.record << ": "
+                << std::strerror(errno) << "\n";
+      return 2;
+    }
+  }
+  std::string error;
+  p.window = Window::open(error);
+  if (!p.window) {
+    std::cerr << error << "\n";
+    return 1;
+  }
+  const auto profile = app::profileFolder(commandLine_);
+  engine::ServiceSet services;
+  auto reports = [this](const std::string& report) {
+    auto& parts = *parts_;
+    if (parts.recorder && parts.game) {
+      parts.recorder->service(report, parts.game->runtime().clock().now());
+    }
+  };
+  if (scripted) {
+    p.headless = std::make_unique<engine::HeadlessPlatform>(profile, commandLine_.seed);
+    p.sound = std::make_unique<MixerSound>(p.headless->log, KEYHOLE_SOUND_DIR, std::cerr);
+    services = p.headless->services();
+    p.window->setFullScreen(!commandLine_.windowed);
+  } else {
+    p.store = std::make_unique<engine::FileKeyValueStore>(profile);
+    p.random = std::make_unique<engine::SeededRandom>(commandLine_.seed);
+    p.browser = std::make_unique<SystemBrowser>(p.log, std::cerr);
+    p.app = std::make_unique<DesktopAppService>(p.log, *p.window, commandLine_.windowed);
+    p.overlays = std::make_unique<PlatformOverlays>(*p.browser);
+    p.bannerAds = std::make_unique<HouseBannerAds>(p.log, *p.overlays);
+    p.videoAds = std::make_unique<HouseVideoAds>(p.log, *p.overlays, reports);
+    p.rating = std::make_unique<HouseRating>(p.log, *p.overlays, *p.store, *p.browser, reports);
+    p.sound = std::make_unique<MixerSound>(p.log, KEYHOLE_SOUND_DIR, std::cerr);
+    services =
+        engine::ServiceSet{p.sound.get(),    p.browser.get(), p.app.get(),    p.bannerAds.get(),
+                           p.videoAds.get(), p.rating.get(),  p.random.get(), p.store.get()};
+  }
+  services.sound = p.sound.get();
+  p.sound->openDevice();
+
+  app::GameOptions options;
+  if (!scripted) {
+    // A player sees the real loading; scripts count everything as loaded, as headless.
+    options.loadProgress = [this] {
+      const auto& loader = parts_->loader;
+      return loader ? loader->progress() : std::pair<std::uint64_t, std::uint64_t>{0, 1};
+    };
+  }
+  try {
+    p.game = std::make_unique<app::Game>(std::move(options), services);
+  } catch (const engine::LayoutError& e) {
+    std::cerr << e.what();
+    return 2;
+  }
+  auto& rt = p.game->runtime();
+  if (p.overlays) p.overlays->attach(rt);
+  if (p.headless) wireScriptReports(*p.game, *p.headless);
+
+  p.svg = std::make_unique<SvgLibrary>(p.game->assetDir() / "art", std::cerr);
+  p.text = std::make_unique<TextRasterizer>();
+  p.cache = std::make_unique<TextureCache>(p.window->renderer(), kTextureBudget);
+  p.renderer = std::make_unique<StageRenderer>(p.window->renderer(), *p.svg, *p.text, *p.cache,
+                                               [this] { return parts_->game->languageTag(); });
+  std::vector<ContentRoot> roots{{"Main", false}};
+  if (!scripted) {
+    for (const char* s : {"PlatformBanner", "PlatformCard", "PlatformRating"})
+      roots.push_back({s, false});
+  }
+  for (const char* room : {"level1", "level2", "level3"}) roots.push_back({room, true});
+  auto items = planContent(p.game->layout(), roots,
+                           [this](const std::string& art) { return parts_->svg->fileBytes(art); });
+  std::error_code ec;
+  const auto trackBytes = std::filesystem::file_size(p.sound->fileOf("bgSound"), ec);
+  items.push_back(
+      ContentItem{"", 0, 0, "bgSound", ec ? 1 : std::max<std::uintmax_t>(1, trackBytes)});
+  p.loader = std::make_unique<ContentLoader>(std::move(items), [this](const ContentItem& item) {
+    auto& parts = *parts_;
+    if (!item.track.empty()) {
+      parts.sound->load(item.track);
+      return;
+    }
+    int w = 0, h = 0;
+    parts.window->outputSize(w, h);
+    parts.renderer->prepare(item.art, item.w, item.h, w, h);
+  });
+
+  if (p.recordFile.is_open())
+    p.recorder = std::make_unique<ScriptRecorder>(p.recordFile, commandLine_.seed);
+  p.input = std::make_unique<GameInput>(rt, p.overlays.get(), p.recorder.get());
+  p.session = std::make_unique<Session>(*p.window, rt, *p.renderer, *p.input);
+  p.session->setInteractive(!scripted);
+  p.session->setEachTurn([this] {
+    auto& parts = *parts_;
+    if (parts.browser) parts.browser->reap();
+    if (!parts.loader->done()) parts.loader->step(kLoadSlice);
+    return !parts.loader->done();
+  });
+  const auto start = timingStart();
+  if (start) {
+    p.session->setFirstFrame([start] {
+      std::cerr << "keyhole: first frame " << (nowNs() - *start) / 1000000.0 << " ms after start\n";
+    });
+  }
+  p.window->show();
+  p.session->drawIfChanged();
+  if (p.recorder) {
+    // A recording starts with everything loaded, as a replay does, so its times match.
+    p.loader->step(std::chrono::hours(1));
+  }
+  const int status = scripted ? playScripts() : play();
+  if (start) {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::cerr << "keyhole: peak resident memory " << usage.ru_maxrss / 1024.0 << " MB, "
+              << p.session->framesDrawn() << " frames drawn\n";
+  }
+  return status;
+}
+
+int WindowRun::play() {
+  auto& p = *parts_;
+  // KEYHOLE_QUIT_AFTER=<ms>: ends the session after that much real time (measurements).
+  const char* quitAfter = std::getenv("KEYHOLE_QUIT_AFTER");
+  const std::uint64_t deadline =
+      quitAfter != nullptr ? SDL_GetTicks64() + std::strtoull(quitAfter, nullptr, 10) : 0;
+  p.session->run(
+      [&] { return p.app->exitRequested() || (deadline != 0 && SDL_GetTicks64() >= deadline); });
+  return 0;
+}
+
+int WindowRun::playScripts() {
+  auto& p = *parts_;
+  engine::ScriptRunner runner(p.game->runtime(), p.game->scriptTarget(), p.headless->log, std::cout,
+                              std::cerr);
+  runner.setWaiter([&p](engine::Millis ms) {
+    p.session->realTimeWait(ms);
+    if (p.session->quitting()) throw WindowClosed{};
+  });
+  runner.setAfterCommand([&p](const std::string& line) {
+    p.session->drawIfChanged();
+    if (isPress(line)) p.session->hold(kPressPause);
+    if (p.session->quitting()) throw WindowClosed{};
+  });
+  std::vector<std::filesystem::path> scripts;
+  if (commandLine_.autoplay) {
+    scripts = app::walkthroughScripts();
+  } else {
+    scripts.push_back(commandLine_.script);
+  }
+  try {
+    for (const auto& script : scripts) {
+      if (commandLine_.autoplay) std::cout << "autoplay: " << script.string() << std::endl;
+      const auto result = runner.runFile(script.string());
+      if (result != engine::ScriptRunner::Passed) return result;
+    }
+    // The walkthroughs' last screen stays a moment before the window closes.
+    if (commandLine_.autoplay) p.session->hold(1500);
+  } catch (const WindowClosed&) {
+    std::cout << "keyhole: the window was closed before the script's end\n";
+  }
+  return engine::ScriptRunner::Passed;
+}
+
+}  // namespace desktop

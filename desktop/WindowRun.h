@@ -1,0 +1,32 @@
+// A run of the game in a window: the player's session (live platform services), or a script
+// or the walkthroughs played at a watchable pace (the headless platform's fakes, real sound).
+#pragma once
+
+#include <memory>
+
+#include "app/CommandLine.h"
+
+namespace desktop {
+
+class WindowRun {
+ public:
+  explicit WindowRun(const app::CommandLine& commandLine);
+  ~WindowRun();
+  WindowRun(const WindowRun&) = delete;
+  WindowRun& operator=(const WindowRun&) = delete;
+
+  // Exit status: 0, or the script runner's for scripts; 1 without a window, 2 for bad input.
+  int exec();
+
+  // A pause after each press of a script, so a watcher sees what it did.
+  static constexpr int kPressPause = 350;
+
+ private:
+  struct Parts;
+  int play();
+  int playScripts();
+  const app::CommandLine commandLine_;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace desktop

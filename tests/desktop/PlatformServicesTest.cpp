@@ -1,0 +1,165 @@
+// The desktop's platform services: house advertisements, the rating dialog and its record.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "PlatformFixture.h"
+#include "app/Settings.h"
+#include "desktop/HouseAds.h"
+#include "desktop/HouseRating.h"
+
+namespace desktop::testing {
+namespace {
+
+std::string moreGames(int n) {
+  return std::string(app::settings::kMoreGames[static_cast<size_t>(n - 1)]);
+}
+
+TEST(PlatformLayoutTest, EveryElementTheCodeNamesExists) {
+  PlatformFixture f;
+  const std::pair<const char*, std::vector<const char*>> uses[] = {
+      {"PlatformBanner", {"platformBannerGame"}},
+      {"PlatformCard", {"platformCardPicture", "platformCardClose"}},
+      {"PlatformRating",
+       {"platformRatingTitle", "platformRatingMessage", "platformRateNow", "platformRateLater",
+        "platformRateNever", "platformCaption"}},
+  };
+  for (const auto& [symbol, names] : uses) {
+    auto node = f.runtime->create(symbol, "probe");
+    for (const char* name : names) EXPECT_NE(node->find(name), nullptr) << symbol << " " << name;
+  }
+}
+
+TEST(HouseAdsTest, TheBannerSitsAtTheBottomCentreAndOpensTheGameItShows) {
+  PlatformFixture f;
+  HouseBannerAds ads(f.log, f.overlays);
+  ads.start("id", 0);
+  ads.showBanner("bottom");  // asked for before the game is on the stage
+  EXPECT_FALSE(f.overlays.bannerShown());
+  f.attach();
+  ASSERT_TRUE(f.overlays.bannerShown());
+  const auto b = f.runtime->stage().find("platformBanner")->stageBounds();
+  EXPECT_FLOAT_EQ(b.x, 320);
+  EXPECT_FLOAT_EQ(b.y, 660);
+  EXPECT_FLOAT_EQ(b.w, 640);
+  EXPECT_FLOAT_EQ(b.h, 60);
+  EXPECT_TRUE(f.runtime->stage().find("platformBanner")->handCursor());
+
+  const int first = f.overlays.bannerGame();
+  f.press(640, 690);
+  EXPECT_TRUE(f.opened(moreGames(first)));
+  EXPECT_EQ(f.gamePresses, 0);
+  // It shows the maker's games in turn; a press opens the one on show.
+  f.runtime->clock().advance(PlatformOverlays::kBannerTurn);
+  const int second = f.overlays.bannerGame();
+  EXPECT_NE(second, first);
+  EXPECT_EQ(f.runtime->stage().find("platformBannerGame")->state(), second);
+  f.press("platformBannerGame");
+  EXPECT_TRUE(f.opened(moreGames(second)));
+  // Above the banner, the game is pressed as before.
+  f.press(640, 300);
+  EXPECT_EQ(f.gamePresses, 1);
+}
+
+TEST(HouseAdsTest, AnInterstitialCoversTheGameUntilClosed) {
+  PlatformFixture f;
+  f.attach();
+  HouseBannerAds ads(f.log, f.overlays);
+  ads.showInterstitial();
+  ASSERT_TRUE(f.overlays.cardOpen(CardKind::Interstitial));
+  f.press(100, 650);  // the card's backdrop swallows presses meant for the game
+  EXPECT_EQ(f.gamePresses, 0);
+  f.press("platformCardPicture");
+  EXPECT_EQ(f.opens(), 1u);
+  EXPECT_TRUE(f.overlays.cardOpen(CardKind::Interstitial));
+  f.press("platformCardClose");
+  EXPECT_FALSE(f.overlays.cardOpen(CardKind::Interstitial));
+  EXPECT_EQ(f.runtime->stage().find("platformCard"), nullptr);
+  f.press(100, 650);
+  EXPECT_EQ(f.gamePresses, 1);
+  EXPECT_EQ(f.log.lines().front(), "ads1.interstitial");
+}
+
+TEST(HouseAdsTest, AVideoReportsShownWhenItAppearsAndHiddenWhenClosed) {
+  for (const bool byBackKey : {false, true}) {
+    PlatformFixture f;
+    f.attach();
+    std::vector<std::string> reports;
+    std::vector<bool> heard;
+    HouseVideoAds ads(f.log, f.overlays, [&](const std::string& r) { reports.push_back(r); });
+    ads.setListener([&](bool shown) { heard.push_back(shown); });
+    ads.show();
+    ads.show();  // one card at a time
+    EXPECT_EQ(heard, std::vector<bool>({true}));
+    EXPECT_EQ(f.runtime->stage().find("platformCard")->stateLabel(), "video");
+    if (byBackKey) {
+      EXPECT_TRUE(f.overlays.back());
+    } else {
+      f.press("platformCardClose");
+    }
+    EXPECT_EQ(heard, std::vector<bool>({true, false}));
+    EXPECT_EQ(reports, std::vector<std::string>({"ads2 shown", "ads2 hidden"}));
+    EXPECT_FALSE(f.overlays.back());  // nothing left to close: the key is the game's
+    EXPECT_EQ(f.gamePresses, 0);
+  }
+}
+
+struct RatingCase {
+  const char* name;
+  const char* button;
+  bool opensStore;
+  bool rated;
+  bool asksAgain;
+};
+
+TEST(HouseRatingTest, EachButtonDoesWhatItSays) {
+  const RatingCase cases[] = {
+      {"rate now", "platformRateNow", true, true, false},
+      {"ask me later", "platformRateLater", false, false, true},
+      {"don't ask again", "platformRateNever", false, false, false},
+  };
+  for (const auto& c : cases) {
+    const auto folder = std::filesystem::path(::testing::TempDir()) /
+                        ("keyhole-rating-" + std::to_string(getpid()) + "-" + c.button);
+    std::filesystem::remove_all(folder);
+    engine::FileKeyValueStore store(folder);
+    {
+      PlatformFixture f;
+      f.attach();
+      std::vector<std::string> reports;
+      HouseRating rating(f.log, f.overlays, store, f.browser,
+                         [&](const std::string& r) { reports.push_back(r); });
+      rating.create(engine::RatingTexts{"", "Rate This App",
+                                        "If you like this app, please rate it!", "Rate Now",
+                                        "Ask Me Later", "Don't ask again", 0, 6, 0});
+      EXPECT_FALSE(rating.isRated());
+      rating.prompt("Rate This App", "Please rate my app!");
+      ASSERT_TRUE(f.overlays.ratingOpen()) << c.name;
+      EXPECT_EQ(f.runtime->stage().find("platformRatingMessage")->text(), "Please rate my app!");
+      EXPECT_EQ(f.runtime->stage().find("platformRateLater")->find("platformCaption")->text(),
+                "Ask Me Later");
+      f.press(c.button);
+      EXPECT_FALSE(f.overlays.ratingOpen()) << c.name;
+      EXPECT_EQ(f.opened(std::string(app::settings::kOwnStorePage)), c.opensStore) << c.name;
+      EXPECT_EQ(rating.isRated(), c.rated) << c.name;
+      EXPECT_EQ(reports.size(), c.rated ? 1u : 0u) << c.name;
+      rating.prompt("Rate This App", "Please rate my app!");
+      EXPECT_EQ(f.overlays.ratingOpen(), c.asksAgain) << c.name;
+      EXPECT_EQ(f.gamePresses, 0);
+    }
+    {
+      // The next run remembers, from the record beside the progress record.
+      PlatformFixture f;
+      f.attach();
+      HouseRating rating(f.log, f.overlays, store, f.browser, {});
+      EXPECT_EQ(rating.isRated(), c.rated) << c.name;
+      rating.prompt("Rate This App", "Please rate my app!");
+      EXPECT_EQ(f.overlays.ratingOpen(), c.asksAgain) << c.name;
+    }
+    EXPECT_EQ(std::filesystem::exists(store.fileOf(HouseRating::kRecordName)), !c.asksAgain)
+        << c.name;
+    std::filesystem::remove_all(folder);
+  }
+}
+
+}  // namespace
+}  // namespace desktop::testing
