@@ -90,8 +90,16 @@ TEST(ItemUse, AnOrdinaryRowSetsItsFlagOpensItsTargetHidesTheHotspotAndUsesTheIte
 }
 
 // Item 1's close-up: the clue switch marks the icon; with item 4 held, closing uses item 1 up.
+// A last closing rule counts how often the closing ran.
+RoomData countingClosings(std::shared_ptr<int> closings) {
+  RoomData d = testing::fixtureData();
+  d.closeUps[0].closing.push_back({"", act::call([closings](Room&) { ++*closings; })});
+  return d;
+}
+
 struct CloseUp : ::testing::Test {
-  RoomFixture f;
+  std::shared_ptr<int> closings = std::make_shared<int>(0);
+  RoomFixture f{countingClosings(closings)};
   void SetUp() override {
     f.pick(1);  // item 5 in slot 1
     toS2(f);
@@ -171,17 +179,23 @@ TEST_F(CloseUp, WithItsConditionMetClosingUsesTheItemUpAndTheItemsBehindMoveUp) 
   EXPECT_EQ(f.at("obj4").x(), f.at("pos2").x());
 }
 
-TEST_F(CloseUp, ASecondClickWhileItLeavesRunsTheClosingOnce) {
+TEST_F(CloseUp, EachClickOnCloseRunsTheClosingOnceHoweverOftenItWasOpened) {
+  for (int round = 1; round <= 3; ++round) {
+    open();
+    close();
+    EXPECT_EQ(*closings, round);
+  }
   open();
   f.press("panel1_mc/close1");
   f.press("panel1_mc/close1");  // still under the pointer as it starts to slide out
   f.wait(500);
+  EXPECT_EQ(*closings, 4);
   EXPECT_EQ(f.barItems(), (std::vector<int>{5, 1, 6}));
-  EXPECT_TRUE(f.at("obj1").visible());
   open();  // and it opens and closes normally afterwards
   EXPECT_TRUE(f.at("panel_stop").visible());
   close();
   EXPECT_FALSE(f.at("panel_stop").visible());
+  EXPECT_EQ(*closings, 5);
 }
 
 TEST_F(CloseUp, TheCloseButtonActsOnAClickNotOnThePressAlone) {

@@ -110,12 +110,14 @@ TEST(SceneNavigation, SceneElementsAreRebuiltWhileTheBarAndPanelsPersist) {
 
 TEST(SceneNavigation, AMoveAskedForDuringAnEntryStepWaitsForTheStepToFinish) {
   RoomData d = testing::fixtureData();
-  // s5's restore list moves on to s4 first and then still marks the door.
-  d.scenes[5].restore = {{"", act::go("s4")}, {"", act::set("rti")}};
+  // s5's restore list moves on to s4 first; its later rows are still s5's and must not reach
+  // the elements of s4, which are built fresh.
+  d.scenes[5].restore = {{"", act::go("s4")}, {"", act::set("rti")}, {"", act::hide("marker")}};
   RoomFixture f(d);
   f.press("hit3");
   EXPECT_EQ(f.room().scene(), "s4");
   EXPECT_EQ(f.field("rti"), "true");
+  EXPECT_TRUE(f.at("marker").visible());
   EXPECT_EQ(f.field("backArray"), "bg1,s2");  // both entries pushed their parents
 }
 
