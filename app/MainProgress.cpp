@@ -3,6 +3,7 @@
 
 #include "app/Main.h"
 #include "progress/Scores.h"
+#include "room/Room.h"
 
 namespace app {
 
@@ -55,7 +56,8 @@ void Main::startFunc() {
 }
 
 room::Room* Main::bgClip() {
-  return nullptr;  // the stand-in rooms have no room engine behind them
+  auto* n = roomNode_.get();
+  return n != nullptr ? n->behaviorAs<room::Room>() : nullptr;
 }
 
 void Main::setOphideVisible(bool shown) {
