@@ -14,23 +14,24 @@ RevealClip::~RevealClip() {
 
 Room* RevealClip::room() {
   if (auto* n = roomNode_.get()) return n->behaviorAs<Room>();
-  // An element is built before it is given its parent, so the walk may find nothing yet.
-  for (engine::VisualNode* n = node_.parent(); n != nullptr; n = n->parent()) {
-    if (auto* r = n->behaviorAs<Room>()) {
-      roomNode_ = n;
-      return r;
-    }
+  // Up the tree only: while the root replaces one room with another, its bgClip may still name
+  // the room being left.
+  if (Room* r = Room::enclosing(node_)) {
+    roomNode_ = &r->node();
+    return r;
   }
-  Room* r = host_.bgClip();
-  if (r != nullptr) roomNode_ = &r->node();
-  return r;
+  return nullptr;
 }
 
 void RevealClip::attached() {
-  stateEntered(node_.state());
+  if (config_.hasSwitch && node_.state() == 1) armSwitch();
+  node_.after(0, [this] {
+    if (!entered_) stateEntered(node_.state());
+  });
 }
 
 void RevealClip::stateEntered(int state) {
+  entered_ = true;
   Room* r = room();
   if (config_.steps(state)) {
     if (config_.blocking && r != nullptr) r->block(this, true);

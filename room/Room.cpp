@@ -140,6 +140,13 @@ void Room::validate() const {
   throw std::invalid_argument(all);
 }
 
+Room* Room::enclosing(const engine::VisualNode& element) {
+  for (const engine::VisualNode* n = element.parent(); n != nullptr; n = n->parent()) {
+    if (auto* r = n->behaviorAs<Room>()) return r;
+  }
+  return nullptr;
+}
+
 void Room::attached() {
   enter(node_.stateLabel());
 }

@@ -28,6 +28,9 @@ class Room : public engine::Behavior, public engine::Inspectable {
   void attached() override;
   void stateEntered(int state) override;
 
+  // The room an element belongs to, found up its parents; null until it has been placed.
+  static Room* enclosing(const engine::VisualNode& element);
+
   // Flags print true/false, counters decimal; also gameStart, backArray, scount1, space, dummy,
   // inVar1..inVar5, pos<N>.free, pos<N>.objId, obj<K>.refid, obj<K>.id.
   std::optional<std::string> field(const std::string& name) const override;

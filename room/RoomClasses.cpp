@@ -11,21 +11,21 @@ void registerRoomClasses(engine::ClassRegistry& classes, RoomHost& host) {
   registerRoomClasses(classes, host, RevealTable::builtIn());
 }
 
-void registerRoomClasses(engine::ClassRegistry& classes, RoomHost& host, RevealTable table) {
+void registerRoomClasses(engine::ClassRegistry& classes, RoomHost& /*host*/, RevealTable table) {
+  // Reveals reach the root through their room (Room::host), found up the tree.
   auto shared = std::make_shared<const RevealTable>(std::move(table));
-  classes.add("RevealClip",
-              [&host, shared](engine::VisualNode& n) -> std::unique_ptr<engine::Behavior> {
-                const std::string name = n.param("config");
-                const RevealConfig* config = shared->find(name);
-                if (config == nullptr) {
-                  // RevealTable::check reports this with its file and line; here the element
-                  // stays a plain one.
-                  std::cerr << n.symbol().file << ":" << n.symbol().line << ": RevealClip "
-                            << n.name() << ": unknown configuration '" << name << "'\n";
-                  return nullptr;
-                }
-                return std::make_unique<RevealClip>(n, host, *config);
-              });
+  classes.add("RevealClip", [shared](engine::VisualNode& n) -> std::unique_ptr<engine::Behavior> {
+    const std::string name = n.param("config");
+    const RevealConfig* config = shared->find(name);
+    if (config == nullptr) {
+      // RevealTable::check reports this with its file and line; here the element
+      // stays a plain one.
+      std::cerr << n.symbol().file << ":" << n.symbol().line << ": RevealClip " << n.name()
+                << ": unknown configuration '" << name << "'\n";
+      return nullptr;
+    }
+    return std::make_unique<RevealClip>(n, *config);
+  });
 }
 
 }  // namespace room

@@ -70,6 +70,31 @@ TEST(RevealClip, APendingStepOfARevealNoLongerShownHasNoEffect) {
   EXPECT_EQ(f.at("loc").state(), 6);  // shown open by the restore list, not by old steps
 }
 
+TEST(RevealClip, APictureHidesOnceItsItemIsTakenFromTheNextEntryOn) {
+  RoomFixture f;
+  EXPECT_TRUE(f.at("view/object5").visible());
+  f.pick(1);  // item 5
+  EXPECT_TRUE(f.at("view/object5").visible());
+  f.press("hit1");
+  f.press("back_btn");
+  EXPECT_FALSE(f.at("view/object5").visible());
+}
+
+TEST(RevealClip, ARoomBuiltWhileTheOldOneIsStillAliveReadsOnlyItsOwnFlags) {
+  RoomFixture f;
+  f.pick(1);
+  f.press("hit1");
+  f.press("back_btn");
+  // The root replaces the room: the old one leaves the tree but lives until the event ends,
+  // and is still the host's room while the new one's elements are built.
+  engine::VisualNode* old = f.roomNode;
+  f.runtime->stage().removeChild(*old);
+  f.roomNode = &f.runtime->stage().addChild(f.runtime->create("testroom", "testroom"));
+  f.runtime->releaseRemoved();
+  f.runtime->clock().runDue();
+  EXPECT_TRUE(f.at("view/object5").visible());
+}
+
 // A room symbol with one element per configuration kind not in the fixture room.
 constexpr const char* kKinds = R"(
 symbol Pic

@@ -95,7 +95,8 @@ inline const std::vector<int>& gridItems() {
   return items;
 }
 
-// Scenes: bg1 (main view: hit1 -> s1, hit2 -> s3, hit3 -> s5; pickups of gridItems()),
+// Scenes: bg1 (main view: hit1 -> s1, hit2 -> s3, hit3 -> s5; pickups of gridItems(); view,
+// a picture of item 5 placed open),
 // s1 (hita1 -> s2; item 5 on hitobj1 opens the reveal loc, which holds items 3 and 4),
 // s2 (pickup object1, the close-up item; item 6 on hitobj2 sends the room to s4),
 // s3 (the counted item 2: pieces pieces17..pieces20, letters on hitobj5..hitobj8),
@@ -141,6 +142,12 @@ symbol Door
   states 7
   class RevealClip
   param config exit-level-2
+symbol View
+  size 60 60
+  states 2
+  class RevealClip
+  param config item-5-view
+  child object5 Thing 0 0 in 2
 symbol Letters
   size 400 60
   child h Thing 0 0
@@ -174,6 +181,7 @@ symbol Bar
     o << "  child object" << gridItems()[i] << " Thing " << 100 + 90 * (i % 12) << " "
       << 100 + 100 * (i / 12) << " in 1\n";
   }
+  o << "  child view View 1100 300 in 1 state 2\n";
   // s1
   o << "  child hita1 Spot 100 300 in 2\n  child " << n.useHotspot << "1 Spot 200 300 in 2\n"
     << "  child loc Loc 400 100 in 2\n";

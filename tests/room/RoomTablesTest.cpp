@@ -6,6 +6,7 @@
 
 #include "RoomFixture.h"
 #include "room/RevealTable.h"
+#include "room/RoomCheck.h"
 
 namespace room {
 namespace {
@@ -51,6 +52,31 @@ TEST(RoomTables, InconsistentTablesAreRefusedNamingEachProblem) {
     EXPECT_EQ(message.rfind("room testroom:", 0), 0u) << c.name;
   }
   EXPECT_EQ(refusal(testing::fixtureData()), "");
+}
+
+TEST(RoomTables, TheLayoutCheckNamesEveryElementNotPlacedWhereTheTablesLookForIt) {
+  engine::Layout layout;
+  layout.parse(testing::fixtureLayout({}), "fixture.layout");
+  EXPECT_EQ(checkRoomLayout(testing::fixtureData(), layout, "testroom"),
+            std::vector<std::string>{});
+  RoomData d = testing::fixtureData();
+  d.scenes[1].links[0].element = "hita2";                       // nowhere
+  d.scenes[2].restore.push_back({"v1", act::state("loc", 6)});  // loc is in s1, not s2
+  d.params.bar.icons = 25;                                      // one icon too many
+  d.closeUps[0].close = "close2";
+  const std::string at = "fixture.layout:";
+  auto problems = checkRoomLayout(d, layout, "testroom");
+  auto mentions = [&](const std::string& text) {
+    for (const auto& p : problems) {
+      if (p.find(text) != std::string::npos && p.rfind(at, 0) == 0) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(mentions("room testroom, scene \"s1\", has no hita2"));
+  EXPECT_TRUE(mentions("room testroom, scene \"s2\", has no loc"));
+  EXPECT_TRUE(mentions("room testroom has no invent/obj25"));
+  EXPECT_TRUE(mentions("scene \"bg1\", has no panel1_mc/close2"));
+  EXPECT_EQ(problems.size(), 9u);  // close2 is missing from each of the six scenes
 }
 
 TEST(RevealTable, CheckNamesEveryRevealClipThatDoesNotFitItsConfiguration) {
