@@ -6,6 +6,8 @@
 namespace room {
 namespace {
 
+const std::string kConfigParam = "config";
+
 RevealTable makeBuiltIn() {
   using C = RevealConfig;
   RevealTable t;
@@ -113,12 +115,12 @@ std::vector<std::string> RevealTable::check(const engine::Layout& layout) const 
       for (const auto& c : o.children) {
         if (c.symbol != name) continue;
         placed = true;
-        auto it = c.params.find("config");
-        checkOne(s, it != c.params.end() ? it->second : s.param("config"),
+        auto it = c.params.find(kConfigParam);
+        checkOne(s, it != c.params.end() ? it->second : s.param(kConfigParam),
                  c.file + ":" + std::to_string(c.line) + ": ");
       }
     }
-    if (!placed) checkOne(s, s.param("config"), s.file + ":" + std::to_string(s.line) + ": ");
+    if (!placed) checkOne(s, s.param(kConfigParam), s.file + ":" + std::to_string(s.line) + ": ");
   }
   return problems;
 }

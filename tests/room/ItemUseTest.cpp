@@ -89,6 +89,41 @@ TEST(ItemUse, AnOrdinaryRowSetsItsFlagOpensItsTargetHidesTheHotspotAndUsesTheIte
   EXPECT_EQ(f.field("dummy"), "none");
 }
 
+TEST(ItemUse, RowsCanBeBoundToASceneToAFreeSceneAndKeepTheirHotspotOrItem) {
+  struct Case {
+    const char* name;
+    std::function<void(UseRow&)> shape;
+    bool blocked;  // the blocker is held by something else when the hotspot is used
+    bool applies, hotspotStays, itemStays;
+  };
+  const Case cases[] = {
+      {"ordinary", [](UseRow&) {}, false, true, false, false},
+      {"in its scene", [](UseRow& r) { r.scene = "s2"; }, false, true, false, false},
+      {"in another scene", [](UseRow& r) { r.scene = "s1"; }, false, false, true, true},
+      {"scene free", [](UseRow& r) { r.sceneFree = true; }, false, true, false, false},
+      {"scene blocked", [](UseRow& r) { r.sceneFree = true; }, true, false, true, true},
+      {"keeps hotspot", [](UseRow& r) { r.keepsHotspot = true; }, false, true, true, false},
+      {"keeps item", [](UseRow& r) { r.keepsItem = true; }, false, true, false, true},
+      {"condition unmet", [](UseRow& r) { r.when = "rti"; }, false, false, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RoomData d = testing::fixtureData();
+    d.uses[1].then.clear();  // item 6 on hitobj2 in s2, staying there
+    c.shape(d.uses[1]);
+    RoomFixture f(d);
+    f.pick(2);
+    f.press("obj6");
+    toS2(f);
+    if (c.blocked) f.room().setPanelStop(true);
+    f.room().hitfunction(f.at("hitobj2"));  // as a press on it would
+    EXPECT_EQ(f.field("use2"), c.applies ? "true" : "false");
+    EXPECT_EQ(f.at("hitobj2").visible(), c.hotspotStays);
+    EXPECT_EQ(f.room().bar().holds(6), c.itemStays);
+    EXPECT_EQ(f.field("dummy"), "none");
+  }
+}
+
 // Item 1's close-up: the clue switch marks the icon; with item 4 held, closing uses item 1 up.
 // A last closing rule counts how often the closing ran.
 RoomData countingClosings(std::shared_ptr<int> closings) {
