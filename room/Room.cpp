@@ -216,7 +216,7 @@ void Room::mainViewStep(const SceneSpec& scene) {
   }
   for (size_t n = 1; n <= data_.mainViewLinks.size(); ++n) {
     if (auto* hit = element(numbered(p.mainHotspotPrefix, static_cast<int>(n)))) {
-      hit->on(engine::PointerType::Down, "hitfun",
+      hit->on(engine::PointerType::Down, p.mainHotspotKey,
               [this](const engine::PointerEvent& e) { hitfun(e); });
     }
   }
@@ -247,7 +247,7 @@ void Room::armScene(const SceneSpec& scene) {
   }
   for (const auto& name : scene.useHotspots) {
     if (auto* e = element(name)) {
-      e->on(PointerType::Down, "hitfunction",
+      e->on(PointerType::Down, data_.params.useKey,
             [this](const PointerEvent& ev) { hitfunction(*ev.current); });
     }
   }

@@ -89,6 +89,9 @@ class Room : public engine::Behavior, public engine::Inspectable {
     return selected_;
   }
   bool panelOpen() const;
+  // Closes item K's panel as a press on its close button does, for a level's other ways out of
+  // a panel; false if it is not open.
+  bool closeUp(int item);
   InventoryBar& bar() {
     return bar_;
   }

@@ -57,6 +57,8 @@ struct RoomParams {
   std::string mainHotspotPrefix = "hit";    // hit<N> on the main view -> mainViewLinks[N-1]
   std::string useHotspotPrefix = "hitobj";  // hitobj<N>: use hotspot N
   std::string selectKey = "selectfn";
+  std::string mainHotspotKey = "hitfun";  // handler names, as each level calls them
+  std::string useKey = "hitfunction";
   std::optional<engine::Millis> startDelay = 0;  // startGame after it; none: at once
   std::string shownFlag = "v";                   // item K picked up: flag shownFlag + K
   BarParams bar;

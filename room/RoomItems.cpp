@@ -88,12 +88,23 @@ void Room::openPanel(CloseUpPanel& panel) {
 void Room::closePanel(CloseUpPanel& panel) {
   if (!panel.close()) return;
   const CloseUpSpec& c = panel.spec();
-  host_.setOphideVisible(false);
+  // The options button stays covered while another panel is still open.
+  host_.setOphideVisible(panelOpen());
   selected_ = 0;
   block(&panel, false);
   flags_.set(c.openFlag.empty() ? "panelvar1" : c.openFlag, false);
   apply(c.closing);
   fillnull();
+}
+
+bool Room::closeUp(int item) {
+  for (auto& panel : panels_) {
+    if (panel->spec().item == item && panel->isOpen()) {
+      closePanel(*panel);
+      return true;
+    }
+  }
+  return false;
 }
 
 void Room::fillnull() {
