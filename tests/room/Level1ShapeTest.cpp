@@ -99,9 +99,12 @@ TEST_F(Level1Shape, BothPanelsCanBeOpenAndTheSceneStaysCoveredUntilBothClose) {
   EXPECT_EQ(f.field("h36"), "false");
   EXPECT_EQ(f.field("p4"), "false");
   EXPECT_TRUE(f.at("panelStop_mc").visible());  // the holder's panel is still open
+  EXPECT_TRUE(f.host.ophide);
   f.runtime->pointer().up(0, 0);
   f.wait(500);
-  f.press("invent1_mc/close1_mc");
+  EXPECT_FALSE(f.room().closeUp(5));  // already closed
+  EXPECT_TRUE(f.room().closeUp(1));   // a level's own way out of a panel closes it as its button
+  EXPECT_EQ(f.field("h35"), "false");
   EXPECT_FALSE(f.at("panelStop_mc").visible());
   EXPECT_FALSE(f.host.ophide);
   EXPECT_TRUE(f.at("obj1").visible());
