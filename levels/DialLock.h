@@ -1,0 +1,56 @@
+// A dial lock: N dials s1..sN that each step through their states on a press, solved when every
+// dial shows its target state; armed 300 ms after it is built, acting 300 ms after it is solved.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Inspectable.h"
+#include "engine/Scheduler.h"
+#include "engine/VisualNode.h"
+#include "room/Room.h"
+
+namespace levels {
+
+class DialLock : public engine::Behavior, public engine::Inspectable {
+ public:
+  static constexpr engine::Millis kArmDelay = 300;
+  static constexpr engine::Millis kActDelay = 300;
+
+  using Solved = std::function<void(room::Room&)>;
+
+  // `targets[j-1]` is the state dial j must show. The action runs on the room the lock lies in.
+  DialLock(engine::VisualNode& node, room::RoomHost& host, std::vector<int> targets, Solved solved);
+
+  // Reads "5,7,3,4" (the layout's `param all`): one state number per dial, each at least 1.
+  // Empty when the text is not such a list.
+  static std::vector<int> parseTargets(const std::string& text);
+
+  void attached() override;
+
+  // Arms the dials (the 300 ms after the build have passed).
+  void buttonfunc();
+  // A press on dial j: it shows its next state, wrapping from the last to 1, and the lock checks.
+  void click_fun1(engine::VisualNode& dial);
+  // The lock's action, 300 ms after it was solved; dropped with the lock if its scene is left.
+  void out1fun1();
+
+  // count, armed, solved.
+  std::optional<std::string> field(const std::string& name) const override;
+
+ private:
+  engine::VisualNode* dial(int j) const;
+  void setArmed(bool armed);
+
+  engine::VisualNode& node_;
+  room::RoomHost& host_;
+  std::vector<int> all_;  // target state of each dial
+  Solved solved_;
+  int count_ = 0;
+  bool armed_ = false;
+  bool solvedOnce_ = false;
+};
+
+}  // namespace levels

@@ -1,0 +1,357 @@
+// Level 1 as tables: its parameters, scenes with their moves, pickups and entry rules, its use
+// table and its two close-up panels.
+#include "levels/level1/Level1.h"
+
+namespace levels {
+namespace {
+
+using room::Action;
+using room::Link;
+using room::Pickup;
+using room::Rule;
+using room::SceneRole;
+using room::SceneSpec;
+using room::UseRow;
+namespace act = room::act;
+
+// One of the room's named operations, as a table action.
+template <void (Level1::*Op)()>
+Action op() {
+  return act::call([](room::Room& r) {
+    if (auto* level = dynamic_cast<Level1*>(&r)) (level->*Op)();
+  });
+}
+
+Action halfPlaced(std::string otherFlag, int socketState) {
+  return act::call([otherFlag, socketState](room::Room& r) {
+    if (auto* level = dynamic_cast<Level1*>(&r)) level->halfPlaced(otherFlag, socketState);
+  });
+}
+
+std::function<void(room::Room&, engine::VisualNode&)> battery(int item) {
+  return [item](room::Room& r, engine::VisualNode&) {
+    if (auto* level = dynamic_cast<Level1*>(&r)) level->batteryIn(item);
+  };
+}
+
+room::RoomParams params() {
+  room::RoomParams p;
+  p.level = 1;
+  p.endScreen = "escapepage";
+  p.backButton = "bck_btn";
+  p.backKey = "previousFrame";
+  p.blocker = "panelStop_mc";
+  p.startCover = "";
+  p.mainHotspotPrefix = "s1hit";  // s1hit<N> leads to "s" + s1Arr[N]
+  p.mainHotspotKey = "s1Navigation";
+  p.useHotspotPrefix = "hitt";
+  p.useKey = "leaveObject";
+  p.selectKey = "takeObject";
+  p.startDelay = std::nullopt;  // startFun runs on every entry to s1, at once
+  p.shownFlag = "viewArray";
+  p.bar = {.bar = "panel_mc",
+           .slotPrefix = "ref",
+           .slots = 20,
+           .scanSlots = 12,  // getFreeSpace
+           .iconPrefix = "obj",
+           .icons = 12,
+           .next = "next_inv",
+           .prev = "prev_inv",
+           .nextBlocker = "nhit",
+           .prevBlocker = "phit"};
+  p.selection = {.iconGlow = {5, 4, 0xffffff}, .slotGlow = {7, 5, 0xffffff}};
+  p.panels.slideIn = 1000;
+  p.panels.slideOut = 500;
+  p.panels.closeOn = engine::PointerType::Down;
+  p.panels.keepsSelection = true;
+  return p;
+}
+
+std::vector<SceneSpec> scenes() {
+  const auto view = SceneRole::View;
+  const auto passage = SceneRole::Passage;
+  // s1hit1..3 push "s1" as they move, so s3, s4 and s5 name s1 as the parent they leave to.
+  // label     parent  links (element, target, {instead}, handler)  use hotspots  pickups
+  //           entry rules, in order
+  return {
+      {"startpage",
+       std::nullopt,
+       {},
+       {},
+       {},
+       {{"", op<&Level1::reset>()}, {"", act::go("s1")}},
+       passage},
+      {"s1",
+       std::nullopt,
+       {{"forw_btn", "s2", {}, "forwfun"},
+        {"orange_mc", "s20", {{"swn", "s21"}, {"w12", "s21"}}, "orangefun"},
+        {"alpa_mc", "s22", {{"h19", "s23"}}, "alpafun"},
+        {"tv1_mc", "s18", {}, "tvfun1"},
+        {"speaker1_mc", "s25", {{"h32", ""}}, "spekfun"}},
+       {},
+       {{"sObj7", 7, false, "w7"}},
+       {{"w7", act::hide("sObj7")},
+        {"viewArray1", act::hide("sObj1")},
+        {"viewArray2", act::hide("sObj2")},
+        {"hit1 !hit2", act::state("window_mc", 2)},
+        {"hit2 !hit1", act::state("window_mc", 3)},
+        {"hit1 hit2", act::state("window_mc", 4)},
+        {"swn", act::state("orange_mc", 2)},
+        {"w12", act::hide("orange_mc/halfkey_mc")},
+        {"h9", act::state("tv1_mc", 2)},
+        {"h19", act::state("alpa_mc", 2)}},
+       SceneRole::MainView},
+      {"s2",
+       "s1",
+       {{"prev_btn", "s1", {}, "prevfun"},
+        {"table_mc", "s7", {{"h7", "s8"}}, "nextfun"},
+        {"lock_mc", "s9", {{"h6", "s10"}}, "lockfun"},
+        {"switch_mc", "s19", {}, "switchfun"},
+        {"box_mc", "s231", {{"h17", "s24"}}, "boxfun"},
+        {"maindoor1_mc", "s29", {}, "maindoorfun1"},
+        {"finalkey_mc", "s33", {}, "finalfun"}},
+       {},
+       {},
+       {{"h3", act::state("door_mc", 2)},
+        {"h3 w3", act::state("door_mc", 3)},
+        {"h4", act::state("lock1_mc", 2)},
+        {"h4 w6", act::state("lock1_mc", 3)},
+        {"h11", act::state("mirror_mc", 10)},
+        {"h11", act::state("lights_mc", 2)},
+        {"h12", act::state("mirror1_mc", 10)},
+        {"h12", act::state("lights1_mc", 2)},
+        {"h17 !w13", act::state("box_mc", 2)},
+        {"w13", act::state("box_mc", 3)},
+        {"h21", act::state("maindoor1_mc", 2)},
+        {"h24", act::state("maindoor1_mc", 3)},
+        {"h21 h24", act::go("s35")},
+        {"h26", act::hide("aa_mc")},
+        {"h26", act::state("finalkey_mc", 2)}},
+       SceneRole::SecondMainView},
+      {"s3", "s1", {}, {}, {{"sObj1", 1}}, {{"viewArray1", act::hide("sObj1")}}, view},
+      {"s4", "s1", {}, {}, {{"sObj2", 2}}, {{"viewArray2", act::hide("sObj2")}}, view},
+      {"s5",
+       "s1",
+       {},
+       {"hitt1", "hitt2"},
+       {},
+       {{"hit1", act::state("piece1", 2)},
+        {"hit2", act::state("piece2", 2)},
+        {"hit1 hit2", act::go("s6")}},
+       view},
+      {"s6", std::nullopt, {}, {}, {}, {}, passage},
+      {"s7", "s2", {}, {}, {}, {}, view},
+      {"s8",
+       "s2",
+       {},
+       {},
+       {{"tab_mc/sObj3", 3, false, "w3"}},
+       {{"", act::set("h7")}, {"", act::set("h3")}, {"viewArray3", act::hide("tab_mc/sObj3")}},
+       view},
+      {"s9", "s2", {}, {"hitt3"}, {}, {}, view},
+      {"s10",
+       "s2",
+       {},
+       {},
+       {{"sObj4", 4, false, "w6"}},
+       {{"", act::set("h4")}, {"w6", act::hide("sObj4")}},
+       view},
+      {"s18", "s1", {}, {}, {}, {{"h9", act::state("tv_mc", 15)}}, view},
+      {"s19",
+       "s2",
+       {},
+       {},
+       {},
+       {{"h11", act::state("mirror_mc", 10)},
+        {"h11", act::state("light_mc", 2)},
+        {"h11", act::state("switch2_mc", 2)},
+        {"h12", act::state("mirror1_mc", 10)},
+        {"h12", act::state("light1_mc", 2)},
+        {"h12", act::state("switch3_mc", 2)},
+        {"", op<&Level1::armSwitches>()},
+        {"h21", act::state("maindoor2_mc", 2)},
+        {"h24", act::state("maindoor2_mc", 3)},
+        {"h23", act::state("aa_mc", 2)},
+        {"h26", act::hide("aa_mc")},
+        {"h26", act::state("finalkey1_mc", 2)}},
+       view},
+      {"s20", "s1", {}, {}, {}, {}, view},
+      {"s21", "s1", {}, {}, {{"sObj12", 9, false, "w12"}}, {{"w12", act::hide("sObj12")}}, view},
+      {"s22", "s1", {}, {}, {}, {}, view},
+      {"s23",
+       "s1",
+       {},
+       {},
+       {{"sObj11", 8, false, "w11"}},
+       {{"", act::set("h19")}, {"w11", act::hide("sObj11")}},
+       view},
+      {"s231", "s2", {}, {"hitt5"}, {}, {{"", act::show("blue_mc")}}, view},
+      {"s24",
+       "s2",
+       {},
+       {},
+       {{"box1_mc/sObj13", 10, false, "w13"}},
+       {{"w13", act::hide("box1_mc/sObj13")}},
+       view},
+      {"s25",
+       "s1",
+       {},
+       {"hitt7"},
+       {},
+       {{"h22", act::show("test7")}, {"h22", act::state("test7", 12)}},
+       view},
+      {"s26",
+       "s1",
+       {{"magnets_mc", "s28", {}, "magfun"}},
+       {},
+       {},
+       {{"", act::hide("bck_btn")}},
+       view},
+      {"s28",
+       "s1",
+       {},
+       {},
+       {{"sObj15", 11, false, "h32", {act::show("bck_btn")}}},
+       {{"", act::hide("bck_btn")}},
+       view},
+      {"s29",
+       "s2",
+       {},
+       {"hitt6"},
+       {},
+       {{"h21", act::state("maindoor_mc", 2)},
+        {"h24", act::state("maindoor_mc", 3)},
+        {"h21 h24", act::go("s35")}},
+       view},
+      {"s33",
+       "s2",
+       {},
+       {"hitt8"},
+       {},
+       {{"h26", act::hide("aa_mc")}, {"h26", op<&Level1::showFinalKeys>()}},
+       view},
+      {"s35", std::nullopt, {}, {}, {}, {{"", op<&Level1::pofun>()}}, passage},
+      {"s36",
+       std::nullopt,
+       {},
+       {},
+       {},
+       {{"", op<&Level1::openDoor>()}, {"h26", act::state("finalkey_mc", 2)}},
+       passage},
+  };
+}
+
+// Every row keeps its hotspot: the scene change or the used-up item ends it. Rows with
+// sceneFree apply only while panelStop_mc is hidden.
+std::vector<UseRow> uses() {
+  return {
+      // row item hotspot target   flag   scene  then
+      {.row = 1,
+       .item = 1,
+       .hotspot = 1,
+       .target = "piece1",
+       .flag = "hit1",
+       .scene = "s5",
+       .sceneFree = true,
+       .keepsHotspot = true},
+      {.row = 2,
+       .item = 2,
+       .hotspot = 2,
+       .target = "piece2",
+       .flag = "hit2",
+       .scene = "s5",
+       .sceneFree = true,
+       .keepsHotspot = true},
+      {.row = 3,
+       .item = 3,
+       .hotspot = 3,
+       .then = {act::go("s10")},
+       .flag = "h6",
+       .scene = "s9",
+       .sceneFree = true,
+       .keepsHotspot = true},
+      // The batteries go into the remote's compartment, inside its panel, in any scene.
+      {.row = 4, .item = 5, .hotspot = 4, .flag = "p1", .keepsHotspot = true, .custom = battery(5)},
+      {.row = 5, .item = 6, .hotspot = 4, .flag = "p2", .keepsHotspot = true, .custom = battery(6)},
+      {.row = 6,
+       .item = 8,
+       .hotspot = 5,
+       .then = {act::go("s24")},
+       .flag = "h17",
+       .scene = "s231",
+       .keepsHotspot = true},
+      {.row = 7,
+       .item = 9,
+       .hotspot = 6,
+       .then = {halfPlaced("h24", 2)},
+       .flag = "h21",
+       .scene = "s29",
+       .sceneFree = true,
+       .keepsHotspot = true},
+      {.row = 8,
+       .item = 12,
+       .hotspot = 6,
+       .then = {halfPlaced("h21", 3)},
+       .flag = "h24",
+       .scene = "s29",
+       .sceneFree = true,
+       .keepsHotspot = true},
+      {.row = 9,
+       .item = 10,
+       .hotspot = 7,
+       .then = {op<&Level1::unscrew>()},
+       .flag = "h22",
+       .scene = "s25",
+       .keepsHotspot = true},
+      {.row = 10,
+       .item = 11,
+       .hotspot = 8,
+       .then = {op<&Level1::showFinalKeys>(), act::hide("bck_btn")},
+       .flag = "h23",
+       .scene = "s33",
+       .keepsHotspot = true},
+  };
+}
+
+std::vector<room::CloseUpSpec> closeUps() {
+  return {
+      // The holder: used up once both batteries are out, else back in the bar. It stays shut
+      // while the remote's panel is open (p4): pressing its icon then only selects it.
+      {.item = 4,
+       .panel = "invent1_mc",
+       .close = "close1_mc",
+       .closing = {{"h1 h2", act::removeItem(4)},
+                   {"!h1", act::showIcon(4)},
+                   {"!h2", act::showIcon(4)}},
+       .openFlag = "h35",
+       .canOpen = "!p4",
+       .onOpen = {op<&Level1::armHolder>()}},
+      // The remote: back in the bar when closed by its button; used up by the power button (h9).
+      {.item = 7,
+       .panel = "invent_mc",
+       .close = "close_mc",
+       .closing = {{"!h9", act::showIcon(7)},
+                   {"!h9", act::clear("p4")},
+                   {"h9", act::removeItem(7)}},
+       .openFlag = "h36",
+       .onOpen = {act::set("p4"), op<&Level1::armRemote>()}},
+  };
+}
+
+}  // namespace
+
+room::RoomData level1Data() {
+  room::RoomData d;
+  d.params = params();
+  d.mainViewLinks = {"s3", "s4", "s5"};  // s1Arr
+  d.scenes = scenes();
+  d.uses = uses();
+  d.closeUps = closeUps();
+  d.flags = {"hit1", "hit2", "h1",  "h2",  "h3",  "h4",  "h6",  "h7",  "h9",  "h11", "h12",
+             "h17",  "h19",  "h21", "h22", "h23", "h24", "h26", "h27", "h32", "h35", "h36",
+             "p1",   "p2",   "p4",  "swn", "w3",  "w6",  "w7",  "w11", "w12", "w13"};
+  d.counters = {"ov"};
+  return d;
+}
+
+}  // namespace levels
