@@ -1,5 +1,6 @@
 #include "desktop/ContentLoader.h"
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <tuple>
@@ -12,23 +13,22 @@ std::vector<ContentItem> planContent(
   std::vector<ContentItem> items;
   std::set<std::tuple<std::string, float, float>> seenArt;
   std::set<std::tuple<std::string, float, float>> seenSymbol;
+  // State by state: the art a state shows, then its children, so the first screens come first.
   std::function<void(const engine::Symbol&, float, float, bool)> visit =
       [&](const engine::Symbol& s, float sx, float sy, bool firstOnly) {
         if (!seenSymbol.insert({s.name + (firstOnly ? "#1" : ""), sx, sy}).second) return;
         const int states = firstOnly ? 1 : s.stateCount();
-        if (!s.box.empty()) {
-          for (int k = 0; k < states; ++k) {
-            const std::string& art = s.states[static_cast<size_t>(k)].art;
-            const float w = s.box.w * sx, h = s.box.h * sy;
-            if (!art.empty() && seenArt.insert({art, w, h}).second)
-              items.push_back({art, w, h, "", 0});
+        for (int k = 1; k <= states; ++k) {
+          const std::string& art = s.states[static_cast<size_t>(k - 1)].art;
+          const float w = s.box.w * sx, h = s.box.h * sy;
+          if (!s.box.empty() && !art.empty() && seenArt.insert({art, w, h}).second) {
+            items.push_back({art, w, h, "", 0});
           }
-        }
-        for (const auto& c : s.children) {
-          bool present = !firstOnly || c.presentIn(1);
-          if (!present) continue;
-          if (const auto* child = layout.find(c.symbol)) {
-            visit(*child, sx * std::abs(c.scaleX), sy * std::abs(c.scaleY), false);
+          for (const auto& c : s.children) {
+            if (!c.presentIn(k)) continue;
+            if (const auto* child = layout.find(c.symbol)) {
+              visit(*child, sx * std::abs(c.scaleX), sy * std::abs(c.scaleY), false);
+            }
           }
         }
       };

@@ -26,8 +26,9 @@ struct ContentRoot {
 };
 
 // The art every element built from the roots can show (all states, all children, at their
-// placed scale), each once per size, in the order the roots are given. An art's bytes are its
-// file's size shared among the items drawn from that file.
+// placed scale), each once per size: root by root, state by state (a state's art, then its
+// children's), so what is shown first comes first. An art's bytes are its file's size shared
+// among the items drawn from that file.
 std::vector<ContentItem> planContent(
     const engine::Layout& layout, const std::vector<ContentRoot>& roots,
     const std::function<std::uint64_t(const std::string&)>& fileBytes);

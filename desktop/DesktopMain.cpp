@@ -1,6 +1,7 @@
 #include "desktop/DesktopMain.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -18,6 +19,9 @@ int run(const app::CommandLine& commandLine) {
     std::cerr << message << "\n";
     return 1;
   }
+  // Rasters and textures are large and come and go: give each its own mapping, returned to
+  // the system when freed, rather than letting them pile up in the heap.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   // Without a session bus SDL would start one; there is nothing on it for us then.
   setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
   SDL_SetHint(SDL_HINT_APP_NAME, "Keyhole");

@@ -10,10 +10,6 @@
 namespace desktop {
 namespace {
 
-std::string artKey(const std::string& art, int w, int h) {
-  return "a|" + art + "|" + std::to_string(w) + "x" + std::to_string(h);
-}
-
 std::string textKey(const std::string& text, const engine::TextStyle& s, const std::string& lang,
                     int w, int h) {
   return "t|" + lang + "|" + std::to_string(s.size) + "|" + std::to_string(s.color) + "|" +
@@ -40,6 +36,15 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, SvgLibrary& art, TextRaster
       text_(text),
       cache_(cache),
       languageTag_(std::move(languageTag)) {}
+
+std::string StageRenderer::artKey(const std::string& art, int w, int h) {
+  return "a|" + art + "|" + std::to_string(w) + "x" + std::to_string(h);
+}
+
+void StageRenderer::adopt(const std::string& key, Raster raster) {
+  if (!raster || cache_.has(key)) return;
+  cache_.get(key, [&] { return std::move(raster); });
+}
 
 int StageRenderer::rasterSize(double units, double k, double s) {
   double q = 1;

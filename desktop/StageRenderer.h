@@ -38,6 +38,10 @@ class StageRenderer {
   // s. Scaled elements are drawn from rasters of a few fixed sizes (eight per octave, never
   // smaller than drawn), so an element that grows or shrinks is not rasterised every frame.
   static int rasterSize(double units, double k, double s);
+  // The cache key of an art rasterised at w x h pixels.
+  static std::string artKey(const std::string& art, int w, int h);
+  // Takes a raster made elsewhere (another thread) as the art of that key.
+  void adopt(const std::string& key, Raster raster);
 
  private:
   struct Transform {

@@ -15,13 +15,31 @@ SvgLibrary::~SvgLibrary() {
   }
 }
 
+void SvgLibrary::forgetOldest() {
+  size_t loaded = 0;
+  auto oldest = documents_.end();
+  for (auto it = documents_.begin(); it != documents_.end(); ++it) {
+    if (!it->second) continue;
+    ++loaded;
+    if (oldest == documents_.end() || it->second->lastUse < oldest->second->lastUse) oldest = it;
+  }
+  if (loaded < kDocuments || oldest == documents_.end()) return;
+  g_object_unref(oldest->second->handle);
+  documents_.erase(oldest);
+}
+
 void SvgLibrary::reportOnce(const std::string& key, const std::string& message) {
   if (reported_.insert(key).second) err_ << "keyhole: " << message << "\n";
 }
 
 SvgLibrary::Document* SvgLibrary::document(const std::string& file) {
+  ++uses_;
   auto it = documents_.find(file);
-  if (it != documents_.end()) return it->second.get();
+  if (it != documents_.end()) {
+    if (it->second) it->second->lastUse = uses_;
+    return it->second.get();
+  }
+  forgetOldest();
   std::unique_ptr<Document> doc;
   GError* error = nullptr;
   const auto path = (artDir_ / file).string();
@@ -36,6 +54,7 @@ SvgLibrary::Document* SvgLibrary::document(const std::string& file) {
   } else {
     doc = std::make_unique<Document>();
     doc->handle = handle;
+    doc->lastUse = uses_;
     gdouble w = 0, h = 0;
     if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h)) {
       // No width and height: the view box gives the proportions.

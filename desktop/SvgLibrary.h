@@ -33,17 +33,23 @@ class SvgLibrary {
   std::uint64_t fileBytes(const std::string& art);
 
  private:
+  // Parsed documents kept for the next size asked for; the least recently used go first.
+  static constexpr size_t kDocuments = 32;
+
   struct Document {
     RsvgHandle* handle = nullptr;
     double width = 0, height = 0;
+    std::uint64_t lastUse = 0;
   };
   Document* document(const std::string& file);
+  void forgetOldest();
   void reportOnce(const std::string& key, const std::string& message);
 
   std::filesystem::path artDir_;
   std::ostream& err_;
   std::map<std::string, std::unique_ptr<Document>> documents_;  // null entry: failed to load
   std::set<std::string> reported_;
+  std::uint64_t uses_ = 0;
 };
 
 }  // namespace desktop

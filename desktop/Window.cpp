@@ -20,13 +20,9 @@ bool displayAvailable(std::string& message) {
   return false;
 }
 
-std::unique_ptr<Window> Window::open(std::string& error) {
-  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = std::string("keyhole: cannot open a window (") + SDL_GetError() +
-            "); try `xvfb-run make play`, or `keyhole --screenshot FILE.png --script FILE`";
-    return nullptr;
-  }
-  std::unique_ptr<Window> w(new Window());
+SDL_Rect Window::initialBounds(bool fullScreen) {
+  SDL_Rect display{0, 0, 0, 0};
+  if (fullScreen && SDL_GetDisplayBounds(0, &display) == 0 && display.w > 0) return display;
   int width = 1280, height = 720;
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
@@ -35,9 +31,24 @@ std::unique_ptr<Window> Window::open(std::string& error) {
     width = static_cast<int>(width * fit);
     height = static_cast<int>(height * fit);
   }
-  w->window_ =
-      SDL_CreateWindow("Keyhole", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  return SDL_Rect{static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                  static_cast<int>(SDL_WINDOWPOS_CENTERED), width, height};
+}
+
+std::unique_ptr<Window> Window::open(bool fullScreen, std::string& error) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("keyhole: cannot open a window (") + SDL_GetError() +
+            "); try `xvfb-run make play`, or `keyhole --screenshot FILE.png --script FILE`";
+    return nullptr;
+  }
+  std::unique_ptr<Window> w(new Window());
+  const SDL_Rect bounds = initialBounds(fullScreen);
+  Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  // Made full screen from the start: switching a shown window costs a round of the window
+  // manager (and, where there is none, SDL's wait for it).
+  if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  w->windowed_ = initialBounds(false);
+  w->window_ = SDL_CreateWindow("Keyhole", bounds.x, bounds.y, bounds.w, bounds.h, flags);
   if (w->window_ == nullptr) {
     error = std::string("keyhole: cannot open a window: ") + SDL_GetError();
     return nullptr;
@@ -77,7 +88,25 @@ void Window::show() {
 }
 
 void Window::setFullScreen(bool on) {
-  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (on == fullScreen()) return;
+  if (on) {
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    // Where no window manager takes the window to full screen (a bare X server), cover the
+    // display ourselves.
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) == 0) {
+      SDL_SetWindowPosition(window_, display.x, display.y);
+      SDL_SetWindowSize(window_, display.w, display.h);
+    }
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    SDL_SetWindowFullscreen(window_, 0);
+    if (windowed_.w > 0) {
+      SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+      SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
+  }
 }
 
 bool Window::fullScreen() const {

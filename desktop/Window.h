@@ -10,9 +10,11 @@ namespace desktop {
 
 class Window {
  public:
-  // A hidden window of about 1280 x 720 with a renderer, the GL one where there is one; null
-  // with the reason in `error` when there is no display to open it on.
-  static std::unique_ptr<Window> open(std::string& error);
+  // A hidden window, full screen or of about 1280 x 720, with a renderer (the GL one where
+  // there is one); null with the reason in `error` when there is no display to open it on.
+  static std::unique_ptr<Window> open(bool fullScreen, std::string& error);
+  // Where open() puts the window (video must be initialised).
+  static SDL_Rect initialBounds(bool fullScreen);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -43,6 +45,7 @@ class Window {
   SDL_Cursor* arrow_ = nullptr;
   SDL_Cursor* hand_ = nullptr;
   bool handShown_ = false;
+  SDL_Rect windowed_{0, 0, 0, 0};  // where the window was before full screen
 };
 
 // Whether a window can be opened at all; when not, one line saying so and what to do instead.

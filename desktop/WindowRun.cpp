@@ -1,6 +1,7 @@
 #include "desktop/WindowRun.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "app/Game.h"
 #include "app/HeadlessRun.h"
+#include "desktop/ArtPrefetch.h"
 #include "desktop/ContentLoader.h"
 #include "desktop/DesktopAppService.h"
 #include "desktop/GameInput.h"
@@ -29,8 +31,13 @@
 namespace desktop {
 namespace {
 
-// Textures kept at most: every screen of the shell at full HD with room to spare.
-constexpr std::uint64_t kTextureBudget = 160ull << 20;
+// Textures kept at most. Under a software GL (llvmpipe) textures count in the resident memory
+// (about 1.3 times their size) and the driver alone takes about 90 MB, so this holds the
+// screen shown and the few around it (six full-stage pictures at 1280 x 720), not the game.
+constexpr std::uint64_t kTextureBudget = 24ull << 20;
+// Rasterising ahead stops well short of the budget: it never pushes out what it made first,
+// and it holds the first screens (loading, title, level select), not the whole game.
+constexpr std::uint64_t kAheadBudget = 12ull << 20;
 // Loading work per loop turn, so the loading screen keeps its frame rate.
 constexpr std::chrono::milliseconds kLoadSlice{8};
 
@@ -121,8 +128,11 @@ int WindowRun::exec() {
       return 2;
     }
   }
+  // The loading screen's art is made while the window and its GL context are.
+  const SDL_Rect bounds = Window::initialBounds(!commandLine_.windowed);
+  ArtPrefetch prefetch(app::Game::defaultAssetDir(), "Main", bounds.w, bounds.h);
   std::string error;
-  p.window = Window::open(error);
+  p.window = Window::open(!commandLine_.windowed, error);
   if (!p.window) {
     std::cerr << error << "\n";
     return 1;
@@ -180,6 +190,7 @@ int WindowRun::exec() {
   p.cache = std::make_unique<TextureCache>(p.window->renderer(), kTextureBudget);
   p.renderer = std::make_unique<StageRenderer>(p.window->renderer(), *p.svg, *p.text, *p.cache,
                                                [this] { return parts_->game->languageTag(); });
+  for (auto& [key, raster] : prefetch.take()) p.renderer->adopt(key, std::move(raster));
   std::vector<ContentRoot> roots{{"Main", false}};
   if (!scripted) {
     for (const char* s : {"PlatformBanner", "PlatformCard", "PlatformRating"})
@@ -200,6 +211,8 @@ int WindowRun::exec() {
     }
     int w = 0, h = 0;
     parts.window->outputSize(w, h);
+    const double pixels = item.w * item.h * (w / 1280.0) * (h / 720.0);
+    if (parts.cache->bytes() + static_cast<std::uint64_t>(pixels * 4) > kAheadBudget) return;
     parts.renderer->prepare(item.art, item.w, item.h, w, h);
   });
 
@@ -230,8 +243,15 @@ int WindowRun::exec() {
   if (start) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
+    long pages = 0, resident = 0;
+    if (std::ifstream statm("/proc/self/statm"); statm >> pages >> resident) {
+      std::cerr << "keyhole: resident memory " << resident * (sysconf(_SC_PAGESIZE) / 1024) / 1024.0
+                << " MB at the end\n";
+    }
     std::cerr << "keyhole: peak resident memory " << usage.ru_maxrss / 1024.0 << " MB, "
-              << p.session->framesDrawn() << " frames drawn\n";
+              << p.session->framesDrawn() << " frames drawn, " << p.cache->size() << " textures of "
+              << p.cache->bytes() / 1048576.0 << " MB, renderer " << p.window->rendererName()
+              << "\n";
   }
   return status;
 }

@@ -1,0 +1,41 @@
+#include "desktop/ArtPrefetch.h"
+
+#include <sstream>
+
+#include "desktop/ContentLoader.h"
+#include "desktop/StageRenderer.h"
+#include "desktop/SvgLibrary.h"
+#include "engine/Runtime.h"
+
+namespace desktop {
+
+ArtPrefetch::ArtPrefetch(std::filesystem::path assetDir, std::string symbol, int w, int h) {
+  thread_ = std::thread([this, assetDir = std::move(assetDir), symbol = std::move(symbol), w, h] {
+    // Its own layout and documents: nothing here is shared with the main thread until take().
+    engine::Layout layout;
+    layout.loadFolder(assetDir / "layout");
+    // Problems with the art are the renderer's to report, once, on the main thread.
+    std::ostringstream quiet;
+    SvgLibrary svg(assetDir / "art", quiet);
+    const double kx = w / static_cast<double>(engine::Runtime::kStageWidth);
+    const double ky = h / static_cast<double>(engine::Runtime::kStageHeight);
+    for (const auto& item :
+         planContent(layout, {{symbol, true}}, [](const std::string&) { return 1; })) {
+      const int pw = StageRenderer::rasterSize(item.w, kx, 1),
+                ph = StageRenderer::rasterSize(item.h, ky, 1);
+      if (Raster r = svg.rasterize(item.art, pw, ph))
+        rasters_[StageRenderer::artKey(item.art, pw, ph)] = std::move(r);
+    }
+  });
+}
+
+ArtPrefetch::~ArtPrefetch() {
+  if (thread_.joinable()) thread_.join();
+}
+
+std::map<std::string, Raster> ArtPrefetch::take() {
+  if (thread_.joinable()) thread_.join();
+  return std::move(rasters_);
+}
+
+}  // namespace desktop
