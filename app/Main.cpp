@@ -4,6 +4,7 @@
 #include "engine/Runtime.h"
 #include "engine/script/ScriptRunner.h"
 #include "i18n/StringLookup.h"
+#include "levels/Levels.h"
 #include "progress/Scores.h"
 #include "room/RoomClasses.h"
 
@@ -19,6 +20,7 @@ Main::Main(engine::VisualNode& node, AppContext& context) : node_(node), context
   rt().app().onKey("handleKeys", [this](engine::Key key) { handleKeys(key); });
   // The root is the host of every room and of the room engine's widgets.
   room::registerRoomClasses(rt().classes(), *this);
+  levels::registerLevelClasses(rt().classes(), *this);
   // 4. Open the record "Rirov"; 5. the language tables are in the context; 6. restore.
   store_ = std::make_unique<progress::ProgressStore>(*services().store);
   store_->restore(p_);
