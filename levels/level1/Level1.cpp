@@ -1,3 +1,4 @@
+// Level 1's named operations: what its tables cannot say, run by the room engine.
 #include "levels/level1/Level1.h"
 
 #include "engine/Runtime.h"
@@ -13,9 +14,10 @@ constexpr engine::Millis kScrews = 3000;
 constexpr engine::Millis kUnlock = 1000;
 constexpr int kDoorOpen = 5;
 
-// Holders of the blocker besides the panels: the screws turning, the end of the level.
-const char kScrewsHold = 0;
-const char kEndHold = 0;
+// Holders of the blocker besides the panels: the screws turning, the end of the level. Distinct
+// values, so they are distinct objects.
+constexpr char kScrewsHold = 's';
+constexpr char kEndHold = 'e';
 
 }  // namespace
 
