@@ -62,6 +62,20 @@ void StageRenderer::draw(engine::VisualNode& stage, int w, int h) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderClear(renderer_);
   const SDL_Rect all{0, 0, w, h};
+  if (pool_ != nullptr) {
+    // Art met for the first time is rasterised on the pool's threads at once, then drawn.
+    std::vector<ArtJob> jobs;
+    collecting_ = &jobs;
+    drawNode(stage, Transform{}, all);
+    collecting_ = nullptr;
+    if (jobs.size() > 1) {
+      auto rasters = pool_->rasterize(jobs);
+      for (size_t i = 0; i < jobs.size(); ++i) {
+        if (rasters[i]) adopt(artKey(jobs[i].art, jobs[i].w, jobs[i].h), std::move(rasters[i]));
+      }
+    }
+    stats_ = Stats{};
+  }
   SDL_RenderSetClipRect(renderer_, &all);
   drawNode(stage, Transform{}, all);
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -120,8 +134,19 @@ void StageRenderer::drawNode(engine::VisualNode& node, const Transform& parent,
                     static_cast<int>(std::ceil(dst.x + dst.w) - std::floor(dst.x)),
                     static_cast<int>(std::ceil(dst.y + dst.h) - std::floor(dst.y))};
     const bool flipX = t.sx < 0, flipY = t.sy < 0;
-    if (node.glow()) drawGlow(node, dst, pw, ph, t.alpha);
-    if (SDL_HasIntersection(&rect, &clip)) {
+    if (collecting_ != nullptr) {
+      // The first pass only notes the art not yet rasterised.
+      const std::string& art = artOf(node);
+      if (!art.empty() && SDL_HasIntersection(&rect, &clip) && !cache_.has(artKey(art, pw, ph))) {
+        const bool noted =
+            std::any_of(collecting_->begin(), collecting_->end(),
+                        [&](const ArtJob& j) { return j.art == art && j.w == pw && j.h == ph; });
+        if (!noted) collecting_->push_back(ArtJob{art, pw, ph});
+      }
+    } else if (node.glow()) {
+      drawGlow(node, dst, pw, ph, t.alpha);
+    }
+    if (collecting_ == nullptr && SDL_HasIntersection(&rect, &clip)) {
       if (const std::string& art = artOf(node); !art.empty()) {
         drawTexture(cache_.get(artKey(art, pw, ph), [&] { return art_.rasterize(art, pw, ph); }),
                     dst, flipX, flipY, t.alpha);
@@ -143,10 +168,10 @@ void StageRenderer::drawNode(engine::VisualNode& node, const Transform& parent,
   if (clips) {
     inner = intersect(clip, rect);
     if (SDL_RectEmpty(&inner)) return;
-    SDL_RenderSetClipRect(renderer_, &inner);
+    if (collecting_ == nullptr) SDL_RenderSetClipRect(renderer_, &inner);
   }
   for (const auto& child : node.children()) drawNode(*child, t, inner);
-  if (clips) SDL_RenderSetClipRect(renderer_, &clip);
+  if (clips && collecting_ == nullptr) SDL_RenderSetClipRect(renderer_, &clip);
 }
 
 // What the glow of an element depends on: the art of its subtree and where it sits.

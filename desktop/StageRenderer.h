@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "desktop/RasterPool.h"
 #include "desktop/SvgLibrary.h"
 #include "desktop/TextRasterizer.h"
 #include "desktop/TextureCache.h"
@@ -21,6 +22,10 @@ class StageRenderer {
 
   // Clears the output and draws the stage stretched to w x h pixels (exact fit, top left).
   void draw(engine::VisualNode& stage, int w, int h);
+  // Art a frame needs and does not have yet is rasterised on these threads, all at once.
+  void setPool(RasterPool* pool) {
+    pool_ = pool;
+  }
 
   // Rasterises art of a box of stageW x stageH units for an output of w x h pixels, ahead of
   // its first use (the loading screen does this).
@@ -59,6 +64,8 @@ class StageRenderer {
   TextRasterizer& text_;
   TextureCache& cache_;
   std::function<std::string()> languageTag_;
+  RasterPool* pool_ = nullptr;
+  std::vector<ArtJob>* collecting_ = nullptr;  // the first pass of a frame
   std::string tag_;
   double kx_ = 1, ky_ = 1;
   Stats stats_;

@@ -6,8 +6,16 @@
 
 namespace desktop {
 
+void ArtReports::once(const std::string& key, const std::string& message) {
+  std::lock_guard lock(mutex_);
+  if (said_.insert(key).second) err_ << "keyhole: " << message << "\n";
+}
+
 SvgLibrary::SvgLibrary(std::filesystem::path artDir, std::ostream& err)
-    : artDir_(std::move(artDir)), err_(err) {}
+    : SvgLibrary(std::move(artDir), std::make_shared<ArtReports>(err)) {}
+
+SvgLibrary::SvgLibrary(std::filesystem::path artDir, std::shared_ptr<ArtReports> reports)
+    : artDir_(std::move(artDir)), reports_(std::move(reports)) {}
 
 SvgLibrary::~SvgLibrary() {
   for (auto& [name, doc] : documents_) {
@@ -29,7 +37,7 @@ void SvgLibrary::forgetOldest() {
 }
 
 void SvgLibrary::reportOnce(const std::string& key, const std::string& message) {
-  if (reported_.insert(key).second) err_ << "keyhole: " << message << "\n";
+  reports_->once(key, message);
 }
 
 SvgLibrary::Document* SvgLibrary::document(const std::string& file) {

@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 
@@ -15,10 +16,23 @@ typedef struct _RsvgHandle RsvgHandle;
 
 namespace desktop {
 
+// Where art problems are said: each once, however many libraries (threads) meet it.
+class ArtReports {
+ public:
+  explicit ArtReports(std::ostream& err) : err_(err) {}
+  void once(const std::string& key, const std::string& message);
+
+ private:
+  std::ostream& err_;
+  std::mutex mutex_;
+  std::set<std::string> said_;
+};
+
 class SvgLibrary {
  public:
   // `artDir` is the folder art names are relative to; problems are reported on `err`.
   SvgLibrary(std::filesystem::path artDir, std::ostream& err);
+  SvgLibrary(std::filesystem::path artDir, std::shared_ptr<ArtReports> reports);
   ~SvgLibrary();
   SvgLibrary(const SvgLibrary&) = delete;
   SvgLibrary& operator=(const SvgLibrary&) = delete;
@@ -31,6 +45,12 @@ class SvgLibrary {
   bool drawInto(cairo_t* cr, const std::string& art, double w, double h);
   // Size on disk of the art's file, 0 when missing (the weight of loading it).
   std::uint64_t fileBytes(const std::string& art);
+  const std::shared_ptr<ArtReports>& reports() const {
+    return reports_;
+  }
+  const std::filesystem::path& artDir() const {
+    return artDir_;
+  }
 
  private:
   // Parsed documents kept for the next size asked for; the least recently used go first.
@@ -46,9 +66,8 @@ class SvgLibrary {
   void reportOnce(const std::string& key, const std::string& message);
 
   std::filesystem::path artDir_;
-  std::ostream& err_;
+  std::shared_ptr<ArtReports> reports_;
   std::map<std::string, std::unique_ptr<Document>> documents_;  // null entry: failed to load
-  std::set<std::string> reported_;
   std::uint64_t uses_ = 0;
 };
 

@@ -77,7 +77,16 @@ PangoLayout* TextRasterizer::fitLayout(const std::string& text, const engine::Te
   // that must stay on one line shrinks until it does.
   pango_layout_set_width(layout, w * PANGO_SCALE);
   pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
-  pango_layout_set_alignment(layout, alignment(style.align));
+  // The paragraph's direction comes from its text (so a right-to-left sentence keeps its
+  // punctuation at its end), but the alignment stays the layout's: pango would swap left and
+  // right for such a paragraph, so swap them first.
+  PangoAlignment align = alignment(style.align);
+  const PangoLayoutLine* first = pango_layout_get_line_readonly(layout, 0);
+  if (first != nullptr && first->resolved_dir == PANGO_DIRECTION_RTL &&
+      align != PANGO_ALIGN_CENTER) {
+    align = align == PANGO_ALIGN_LEFT ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT;
+  }
+  pango_layout_set_alignment(layout, align);
   const int paragraphs = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 
   PangoFontDescription* desc = pango_font_description_copy_static(font(lang, style.bold));

@@ -28,10 +28,10 @@ class TextRasterizer {
   TextRasterizer(const TextRasterizer&) = delete;
   TextRasterizer& operator=(const TextRasterizer&) = delete;
 
-  // Draws `text` in a w x h pixel box, vertically centred, aligned as the style says (left and
-  // right swap for right-to-left text). The font starts at style.size * pxPerUnit and shrinks
-  // until the whole text fits; a wrapping style breaks lines only where the language allows.
-  // `lang` is the tag the text is shaped as. Null for an empty text or box.
+  // Draws `text` in a w x h pixel box, vertically centred, aligned as the style says (in every
+  // script: the layout places a field, its text does not move it). The font starts at style.size *
+  // pxPerUnit and shrinks until the whole text fits; a wrapping style breaks lines only where the
+  // language allows. `lang` is the tag the text is shaped as. Null for an empty text or box.
   Raster rasterize(const std::string& text, const engine::TextStyle& style, int w, int h,
                    double pxPerUnit, const std::string& lang, TextFit* fit = nullptr);
 

@@ -19,6 +19,7 @@
 #include "desktop/HouseRating.h"
 #include "desktop/MixerSound.h"
 #include "desktop/PlatformOverlays.h"
+#include "desktop/RasterPool.h"
 #include "desktop/ScriptRecorder.h"
 #include "desktop/ScriptReports.h"
 #include "desktop/Session.h"
@@ -84,6 +85,7 @@ struct WindowRun::Parts {
   std::unique_ptr<MixerSound> sound;
   std::unique_ptr<app::Game> game;
   std::unique_ptr<SvgLibrary> svg;
+  std::unique_ptr<RasterPool> pool;
   std::unique_ptr<TextRasterizer> text;
   std::unique_ptr<TextureCache> cache;
   std::unique_ptr<StageRenderer> renderer;
@@ -102,6 +104,7 @@ struct WindowRun::Parts {
     loader.reset();
     renderer.reset();
     cache.reset();
+    pool.reset();
     if (overlays) overlays->detach();
     game.reset();
   }
@@ -186,10 +189,13 @@ int WindowRun::exec() {
   if (p.headless) wireScriptReports(*p.game, *p.headless);
 
   p.svg = std::make_unique<SvgLibrary>(p.game->assetDir() / "art", std::cerr);
+  p.pool =
+      std::make_unique<RasterPool>(p.svg->artDir(), p.svg->reports(), RasterPool::defaultThreads());
   p.text = std::make_unique<TextRasterizer>();
   p.cache = std::make_unique<TextureCache>(p.window->renderer(), kTextureBudget);
   p.renderer = std::make_unique<StageRenderer>(p.window->renderer(), *p.svg, *p.text, *p.cache,
                                                [this] { return parts_->game->languageTag(); });
+  p.renderer->setPool(p.pool.get());
   for (auto& [key, raster] : prefetch.take()) p.renderer->adopt(key, std::move(raster));
   std::vector<ContentRoot> roots{{"Main", false}};
   if (!scripted) {

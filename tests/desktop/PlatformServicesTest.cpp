@@ -2,10 +2,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sstream>
+
 #include "PlatformFixture.h"
+#include "app/Game.h"
 #include "app/Settings.h"
 #include "desktop/HouseAds.h"
 #include "desktop/HouseRating.h"
+#include "desktop/OffscreenCanvas.h"
+#include "desktop/StageRenderer.h"
+#include "engine/services/HeadlessPlatform.h"
 
 namespace desktop::testing {
 namespace {
@@ -159,6 +165,60 @@ TEST(HouseRatingTest, EachButtonDoesWhatItSays) {
         << c.name;
     std::filesystem::remove_all(folder);
   }
+}
+
+}  // namespace
+}  // namespace desktop::testing
+
+namespace desktop::testing {
+namespace {
+
+// The overlays drawn above the real game's title screen: all their art is there, the dialog's
+// texts are drawn, and nothing of the game shows through the card's picture.
+TEST(PlatformDrawingTest, OverlaysDrawAboveTheGameWithAllTheirArt) {
+  const auto profile = std::filesystem::path(::testing::TempDir()) /
+                       ("keyhole-overlays-" + std::to_string(getpid()));
+  engine::HeadlessPlatform platform(profile, 1);
+  app::Game game(app::GameOptions{}, platform.services());
+  auto& rt = game.runtime();
+  rt.clock().advanceFrames(100);
+  rt.clock().advance(1000);
+  PlatformOverlays overlays(platform.browser);
+  overlays.attach(rt);
+  std::ostringstream err;
+  SvgLibrary svg(game.assetDir() / "art", err);
+  TextRasterizer text;
+  OffscreenCanvas canvas(1280, 720);
+  TextureCache cache(canvas.renderer(), 256u << 20);
+  StageRenderer renderer(canvas.renderer(), svg, text, cache, [] { return std::string("en"); });
+  auto shoot = [&](const std::string& name) {
+    renderer.draw(rt.stage(), 1280, 720);
+    Raster image = canvas.snapshot();
+    std::string error;
+    EXPECT_TRUE(writePng(image.get(), (std::filesystem::path(::testing::TempDir()) / name).string(),
+                         error));
+    return image;
+  };
+  auto pixel = [](const Raster& image, int x, int y) {
+    const auto* d = cairo_image_surface_get_data(image.get());
+    return reinterpret_cast<const std::uint32_t*>(
+               d + y * cairo_image_surface_get_stride(image.get()))[x] &
+           0xffffff;
+  };
+  const Raster title = shoot("keyhole-title.png");
+  overlays.showBanner();
+  overlays.showCard(CardKind::Video, {});
+  const Raster card = shoot("keyhole-video-card.png");
+  // The picture covers the game: it differs from the title at its centre, the same everywhere
+  // outside the overlays it is not (the backdrop darkens).
+  EXPECT_NE(pixel(card, 640, 250), pixel(title, 640, 250));
+  overlays.closeCard(CardKind::Video);
+  overlays.showRating(
+      {"Rate This App", "Please rate my app!", "Rate Now", "Ask Me Later", "Don't ask again"}, {});
+  shoot("keyhole-rating.png");
+  EXPECT_EQ(err.str(), "");
+  overlays.detach();
+  std::filesystem::remove_all(profile);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 #include "desktop/MixerSound.h"
@@ -53,6 +54,8 @@ TEST(MixerSoundTest, WithoutADeviceTheGameIsSilentNotBroken) {
 TEST(MixerSoundTest, AMissingTrackIsSaidOnceAndPlaysNothing) {
   engine::CallLog log;
   std::ostringstream err;
+  // SDL's dummy driver stands in for a sound card where the test environment names none.
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   MixerSound sound(log, "/nonexistent", err);
   if (!sound.openDevice()) GTEST_SKIP() << "no sound device here: " << err.str();
   sound.play("bgSound", 2147483647);

@@ -150,12 +150,21 @@ double inkCentreX(cairo_surface_t* s) {
   return sum > 0 ? weighted / sum / w : -1;
 }
 
-TEST(TextFitTest, LeftAndRightSwapForRightToLeftText) {
+// Right-to-left text runs from the right, but where a field's text sits is the layout's choice.
+TEST(TextFitTest, AlignmentIsTheStylesInEveryScript) {
   TextRasterizer text;
-  const engine::TextStyle left{24, 0xffffff, engine::TextAlign::Left, false, false};
-  EXPECT_LT(inkCentreX(text.rasterize("english", left, 400, 40, 1, "en").get()), 0.3);
-  EXPECT_GT(inkCentreX(text.rasterize("العربية", left, 400, 40, 1, "ar").get()), 0.7);
-  EXPECT_GT(inkCentreX(text.rasterize("עברית", left, 400, 40, 1, "he").get()), 0.7);
+  for (const auto align : {engine::TextAlign::Left, engine::TextAlign::Right}) {
+    const engine::TextStyle style{24, 0xffffff, align, false, false};
+    for (const auto& [sample, tag] : {std::pair{"english", "en"}, std::pair{"العربية", "ar"},
+                                      std::pair{"עברית", "he"}, std::pair{"هل أنت متأكد؟", "ar"}}) {
+      const double x = inkCentreX(text.rasterize(sample, style, 400, 40, 1, tag).get());
+      if (align == engine::TextAlign::Left) {
+        EXPECT_LT(x, 0.35) << sample;
+      } else {
+        EXPECT_GT(x, 0.65) << sample;
+      }
+    }
+  }
 }
 
 }  // namespace
