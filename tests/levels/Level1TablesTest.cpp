@@ -2,6 +2,7 @@
 // looked for, and each lock opens on the symbols its clue shows.
 #include <gtest/gtest.h>
 
+#include "NoHost.h"
 #include "app/Game.h"
 #include "engine/Layout.h"
 #include "engine/Runtime.h"
@@ -29,24 +30,7 @@ TEST(Level1Tables, EveryElementTheTablesNameIsPlacedWhereItIsLookedFor) {
   EXPECT_TRUE(problems.empty()) << all;
 }
 
-struct NoHost : room::RoomHost {
-  room::Room* bgClip() override {
-    return nullptr;
-  }
-  int lev() const override {
-    return 1;
-  }
-  void setOphideVisible(bool) override {}
-  void hideOptions() override {}
-  void startLevelClock(int) override {}
-  void cancelLevelClock(int) override {}
-  void scoreFunc(int) override {}
-  void incFunc() override {}
-  void showScreen(const std::string&) override {}
-  engine::RandomSource& random() override {
-    throw std::logic_error("level 1 draws no random numbers");
-  }
-};
+using testing::NoHost;
 
 TEST(Level1Tables, TheRoomAcceptsThem) {
   // The room refuses tables that contradict themselves or its element: a scene it has no state
