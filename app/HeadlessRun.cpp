@@ -9,7 +9,10 @@
 
 namespace app {
 
-int runHeadless(const CommandLine& commandLine) {
+namespace {
+
+// One script in a game of its own, on the headless platform.
+int runScript(const CommandLine& commandLine, const std::string& script) {
   engine::HeadlessPlatform platform(profileFolder(commandLine), commandLine.seed);
   std::unique_ptr<Game> game;
   try {
@@ -19,22 +22,21 @@ int runHeadless(const CommandLine& commandLine) {
     return engine::ScriptRunner::ScriptError;
   }
   game->setServiceReports([&platform](const std::string& service, const std::string& what) {
-    if (service == "ads2" && (what == "shown" || what == "hidden")) {
-      platform.videoAds.report(what == "shown");
-      return true;
-    }
-    if (service == "rating" && what == "rated") {
-      platform.rating.setRated(true);
-      return true;
-    }
-    return false;
+    return platform.report(service, what);
   });
   engine::ScriptRunner runner(game->runtime(), game->scriptTarget(), platform.log, std::cout,
                               std::cerr);
-  if (!commandLine.autoplay) return runner.runFile(commandLine.script);
+  return runner.runFile(script);
+}
+
+}  // namespace
+
+int runHeadless(const CommandLine& commandLine) {
+  if (!commandLine.autoplay) return runScript(commandLine, commandLine.script);
+  // Each walkthrough starts a game afresh, as a player starting the program would.
   for (const auto& script : walkthroughScripts()) {
     std::cout << "autoplay: " << script.string() << "\n";
-    const auto result = runner.runFile(script.string());
+    const auto result = runScript(commandLine, script.string());
     if (result != engine::ScriptRunner::Passed) return result;
   }
   return engine::ScriptRunner::Passed;

@@ -16,6 +16,20 @@ struct HeadlessPlatform {
     return ServiceSet{&sound, &browser, &app, &bannerAds, &videoAds, &rating, &random, &store};
   }
 
+  // What a script says a service reported back: "ads2" "shown"|"hidden", "rating" "rated".
+  // False for anything else.
+  bool report(const std::string& service, const std::string& what) {
+    if (service == "ads2" && (what == "shown" || what == "hidden")) {
+      videoAds.report(what == "shown");
+      return true;
+    }
+    if (service == "rating" && what == "rated") {
+      rating.setRated(true);
+      return true;
+    }
+    return false;
+  }
+
   CallLog log;
   RecordingSound sound{log};
   RecordingBrowser browser{log};
