@@ -116,9 +116,8 @@ WindowRun::WindowRun(const app::CommandLine& commandLine)
 WindowRun::~WindowRun() = default;
 
 int WindowRun::exec() {
-  const bool scripted = commandLine_.autoplay || !commandLine_.script.empty();
   auto& p = *parts_;
-  if (scripted && !commandLine_.record.empty()) {
+  if (scripted() && !commandLine_.record.empty()) {
     std::cerr << "keyhole: --record writes a player's session; it does not go with --script or "
                  "--autoplay\n";
     return 2;
@@ -140,38 +139,9 @@ int WindowRun::exec() {
     std::cerr << error << "\n";
     return 1;
   }
-  const auto profile = app::profileFolder(commandLine_);
-  engine::ServiceSet services;
-  auto reports = [this](const std::string& report) {
-    auto& parts = *parts_;
-    if (parts.recorder && parts.game) {
-      parts.recorder->service(report, parts.game->runtime().clock().now());
-    }
-  };
-  if (scripted) {
-    p.headless = std::make_unique<engine::HeadlessPlatform>(profile, commandLine_.seed);
-    p.sound = std::make_unique<MixerSound>(p.headless->log, KEYHOLE_SOUND_DIR, std::cerr);
-    services = p.headless->services();
-    p.window->setFullScreen(!commandLine_.windowed);
-  } else {
-    p.store = std::make_unique<engine::FileKeyValueStore>(profile);
-    p.random = std::make_unique<engine::SeededRandom>(commandLine_.seed);
-    p.browser = std::make_unique<SystemBrowser>(p.log, std::cerr);
-    p.app = std::make_unique<DesktopAppService>(p.log, *p.window, commandLine_.windowed);
-    p.overlays = std::make_unique<PlatformOverlays>(*p.browser);
-    p.bannerAds = std::make_unique<HouseBannerAds>(p.log, *p.overlays);
-    p.videoAds = std::make_unique<HouseVideoAds>(p.log, *p.overlays, reports);
-    p.rating = std::make_unique<HouseRating>(p.log, *p.overlays, *p.store, *p.browser, reports);
-    p.sound = std::make_unique<MixerSound>(p.log, KEYHOLE_SOUND_DIR, std::cerr);
-    services =
-        engine::ServiceSet{p.sound.get(),    p.browser.get(), p.app.get(),    p.bannerAds.get(),
-                           p.videoAds.get(), p.rating.get(),  p.random.get(), p.store.get()};
-  }
-  services.sound = p.sound.get();
-  p.sound->openDevice();
-
+  const engine::ServiceSet services = openServices();
   app::GameOptions options;
-  if (!scripted) {
+  if (!scripted()) {
     // A player sees the real loading; scripts count everything as loaded, as headless.
     options.loadProgress = [this] {
       const auto& loader = parts_->loader;
@@ -184,10 +154,60 @@ int WindowRun::exec() {
     std::cerr << e.what();
     return 2;
   }
-  auto& rt = p.game->runtime();
-  if (p.overlays) p.overlays->attach(rt);
+  if (p.overlays) p.overlays->attach(p.game->runtime());
   if (p.headless) wireScriptReports(*p.game, *p.headless);
+  openDrawing();
+  for (auto& [key, raster] : prefetch.take()) p.renderer->adopt(key, std::move(raster));
+  planLoading();
+  openSession();
 
+  p.window->show();
+  p.session->drawIfChanged();
+  if (p.recorder) {
+    // A recording starts with everything loaded, as a replay does, so its times match.
+    p.loader->step(std::chrono::hours(1));
+  }
+  const int status = scripted() ? playScripts() : play();
+  if (timingStart()) reportMemory();
+  return status;
+}
+
+engine::ServiceSet WindowRun::openServices() {
+  auto& p = *parts_;
+  const auto profile = app::profileFolder(commandLine_);
+  if (scripted()) {
+    // The fakes a headless run has, so a script means the same in a window; real music.
+    p.headless = std::make_unique<engine::HeadlessPlatform>(profile, commandLine_.seed);
+    p.sound = std::make_unique<MixerSound>(p.headless->log, KEYHOLE_SOUND_DIR, std::cerr);
+    p.sound->openDevice();
+    p.window->setFullScreen(!commandLine_.windowed);
+    auto services = p.headless->services();
+    services.sound = p.sound.get();
+    return services;
+  }
+  // What the live services report back goes into the recording, if one is made.
+  auto reports = [this](const std::string& report) {
+    auto& parts = *parts_;
+    if (parts.recorder && parts.game) {
+      parts.recorder->service(report, parts.game->runtime().clock().now());
+    }
+  };
+  p.store = std::make_unique<engine::FileKeyValueStore>(profile);
+  p.random = std::make_unique<engine::SeededRandom>(commandLine_.seed);
+  p.browser = std::make_unique<SystemBrowser>(p.log, std::cerr);
+  p.app = std::make_unique<DesktopAppService>(p.log, *p.window, commandLine_.windowed);
+  p.overlays = std::make_unique<PlatformOverlays>(*p.browser);
+  p.bannerAds = std::make_unique<HouseBannerAds>(p.log, *p.overlays);
+  p.videoAds = std::make_unique<HouseVideoAds>(p.log, *p.overlays, reports);
+  p.rating = std::make_unique<HouseRating>(p.log, *p.overlays, *p.store, *p.browser, reports);
+  p.sound = std::make_unique<MixerSound>(p.log, KEYHOLE_SOUND_DIR, std::cerr);
+  p.sound->openDevice();
+  return engine::ServiceSet{p.sound.get(),    p.browser.get(), p.app.get(),    p.bannerAds.get(),
+                            p.videoAds.get(), p.rating.get(),  p.random.get(), p.store.get()};
+}
+
+void WindowRun::openDrawing() {
+  auto& p = *parts_;
   p.svg = std::make_unique<SvgLibrary>(p.game->assetDir() / "art", std::cerr);
   p.pool =
       std::make_unique<RasterPool>(p.svg->artDir(), p.svg->reports(), RasterPool::defaultThreads());
@@ -196,11 +216,16 @@ int WindowRun::exec() {
   p.renderer = std::make_unique<StageRenderer>(p.window->renderer(), *p.svg, *p.text, *p.cache,
                                                [this] { return parts_->game->languageTag(); });
   p.renderer->setPool(p.pool.get());
-  for (auto& [key, raster] : prefetch.take()) p.renderer->adopt(key, std::move(raster));
+}
+
+void WindowRun::planLoading() {
+  auto& p = *parts_;
+  // The shell's screens, the overlays a player may meet, each room's first scene; the music.
   std::vector<ContentRoot> roots{{"Main", false}};
-  if (!scripted) {
-    for (const char* s : {"PlatformBanner", "PlatformCard", "PlatformRating"})
+  if (!scripted()) {
+    for (const char* s : {"PlatformBanner", "PlatformCard", "PlatformRating"}) {
       roots.push_back({s, false});
+    }
   }
   for (const char* room : {"level1", "level2", "level3"}) roots.push_back({room, true});
   auto items = planContent(p.game->layout(), roots,
@@ -221,45 +246,42 @@ int WindowRun::exec() {
     if (parts.cache->bytes() + static_cast<std::uint64_t>(pixels * 4) > kAheadBudget) return;
     parts.renderer->prepare(item.art, item.w, item.h, w, h);
   });
+}
 
-  if (p.recordFile.is_open())
+void WindowRun::openSession() {
+  auto& p = *parts_;
+  auto& rt = p.game->runtime();
+  if (p.recordFile.is_open()) {
     p.recorder = std::make_unique<ScriptRecorder>(p.recordFile, commandLine_.seed);
+  }
   p.input = std::make_unique<GameInput>(rt, p.overlays.get(), p.recorder.get());
   p.session = std::make_unique<Session>(*p.window, rt, *p.renderer, *p.input);
-  p.session->setInteractive(!scripted);
+  p.session->setInteractive(!scripted());
   p.session->setEachTurn([this] {
     auto& parts = *parts_;
     if (parts.browser) parts.browser->reap();
     if (!parts.loader->done()) parts.loader->step(kLoadSlice);
     return !parts.loader->done();
   });
-  const auto start = timingStart();
-  if (start) {
+  if (const auto start = timingStart()) {
     p.session->setFirstFrame([start] {
       std::cerr << "keyhole: first frame " << (nowNs() - *start) / 1000000.0 << " ms after start\n";
     });
   }
-  p.window->show();
-  p.session->drawIfChanged();
-  if (p.recorder) {
-    // A recording starts with everything loaded, as a replay does, so its times match.
-    p.loader->step(std::chrono::hours(1));
+}
+
+void WindowRun::reportMemory() {
+  auto& p = *parts_;
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  long pages = 0, resident = 0;
+  if (std::ifstream statm("/proc/self/statm"); statm >> pages >> resident) {
+    std::cerr << "keyhole: resident memory " << resident * (sysconf(_SC_PAGESIZE) / 1024) / 1024.0
+              << " MB at the end\n";
   }
-  const int status = scripted ? playScripts() : play();
-  if (start) {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    long pages = 0, resident = 0;
-    if (std::ifstream statm("/proc/self/statm"); statm >> pages >> resident) {
-      std::cerr << "keyhole: resident memory " << resident * (sysconf(_SC_PAGESIZE) / 1024) / 1024.0
-                << " MB at the end\n";
-    }
-    std::cerr << "keyhole: peak resident memory " << usage.ru_maxrss / 1024.0 << " MB, "
-              << p.session->framesDrawn() << " frames drawn, " << p.cache->size() << " textures of "
-              << p.cache->bytes() / 1048576.0 << " MB, renderer " << p.window->rendererName()
-              << "\n";
-  }
-  return status;
+  std::cerr << "keyhole: peak resident memory " << usage.ru_maxrss / 1024.0 << " MB, "
+            << p.session->framesDrawn() << " frames drawn, " << p.cache->size() << " textures of "
+            << p.cache->bytes() / 1048576.0 << " MB, renderer " << p.window->rendererName() << "\n";
 }
 
 int WindowRun::play() {

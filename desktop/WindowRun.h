@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "engine/Runtime.h"
 
 namespace desktop {
 
@@ -23,8 +24,16 @@ class WindowRun {
 
  private:
   struct Parts;
+  bool scripted() const {
+    return commandLine_.autoplay || !commandLine_.script.empty();
+  }
+  engine::ServiceSet openServices();
+  void openDrawing();
+  void planLoading();
+  void openSession();
   int play();
   int playScripts();
+  void reportMemory();
   const app::CommandLine commandLine_;
   std::unique_ptr<Parts> parts_;
 };

@@ -40,6 +40,11 @@ struct DrawCase {
   int w = 1280, h = 720;
 };
 
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const DrawCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 constexpr Rgb kBlack{0, 0, 0}, kRed{255, 0, 0}, kBlue{0, 0, 255}, kGreen{0, 255, 0};
 
 class DrawTest : public ::testing::TestWithParam<DrawCase> {};
