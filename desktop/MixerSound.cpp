@@ -8,7 +8,9 @@
 namespace desktop {
 
 MixerSound::MixerSound(engine::CallLog& log, std::filesystem::path soundDir, std::ostream& err)
-    : recording_(log), soundDir_(std::move(soundDir)), err_(err) {}
+    : recording_(std::make_unique<engine::RecordingSound>(log)),
+      soundDir_(std::move(soundDir)),
+      err_(err) {}
 
 MixerSound::~MixerSound() {
   if (!device_) return;
@@ -48,7 +50,7 @@ bool MixerSound::load(const std::string& track) {
 }
 
 void MixerSound::play(const std::string& track, int loops) {
-  recording_.play(track, loops);
+  recording_->play(track, loops);
   playing_ = track;
   if (!device_ || !load(track)) return;
   // Mixer loops count plays, -1 for ever; a count this large is for ever.
@@ -57,7 +59,11 @@ void MixerSound::play(const std::string& track, int loops) {
 }
 
 void MixerSound::stopAll() {
-  recording_.stopAll();
+  recording_->stopAll();
+  silence();
+}
+
+void MixerSound::silence() {
   playing_.clear();
   if (!device_) return;
   Mix_HaltMusic();

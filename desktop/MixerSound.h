@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/services/RecordingServices.h"
@@ -33,6 +34,12 @@ class MixerSound : public engine::SoundService {
 
   void play(const std::string& track, int loops) override;
   void stopAll() override;
+  // Stops the music without it counting as the game's call (a new game is about to start).
+  void silence();
+  // The game's calls are logged here from now on.
+  void logTo(engine::CallLog& log) {
+    recording_ = std::make_unique<engine::RecordingSound>(log);
+  }
 
   // The track playing, "" if none (what the game asked for; silent runs count too).
   const std::string& playing() const {
@@ -40,7 +47,7 @@ class MixerSound : public engine::SoundService {
   }
 
  private:
-  engine::RecordingSound recording_;
+  std::unique_ptr<engine::RecordingSound> recording_;
   std::filesystem::path soundDir_;
   std::ostream& err_;
   bool device_ = false;

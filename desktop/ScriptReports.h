@@ -9,15 +9,7 @@ namespace desktop {
 // "service ads2 shown|hidden" and "service rating rated" reach the fakes, as in a headless run.
 inline void wireScriptReports(app::Game& game, engine::HeadlessPlatform& platform) {
   game.setServiceReports([&platform](const std::string& service, const std::string& what) {
-    if (service == "ads2" && (what == "shown" || what == "hidden")) {
-      platform.videoAds.report(what == "shown");
-      return true;
-    }
-    if (service == "rating" && what == "rated") {
-      platform.rating.setRated(true);
-      return true;
-    }
-    return false;
+    return platform.report(service, what);
   });
 }
 

@@ -94,6 +94,7 @@ struct WindowRun::Parts {
   std::unique_ptr<ScriptRecorder> recorder;
   std::unique_ptr<GameInput> input;
   std::unique_ptr<Session> session;
+  bool timed = false;  // the first frame's time is said once
 
   ~Parts() {
     // Users before what they use: the session, the drawing (its textures before the
@@ -139,27 +140,11 @@ int WindowRun::exec() {
     std::cerr << error << "\n";
     return 1;
   }
-  const engine::ServiceSet services = openServices();
-  app::GameOptions options;
-  if (!scripted()) {
-    // A player sees the real loading; scripts count everything as loaded, as headless.
-    options.loadProgress = [this] {
-      const auto& loader = parts_->loader;
-      return loader ? loader->progress() : std::pair<std::uint64_t, std::uint64_t>{0, 1};
-    };
-  }
-  try {
-    p.game = std::make_unique<app::Game>(std::move(options), services);
-  } catch (const engine::LayoutError& e) {
-    std::cerr << e.what();
-    return 2;
-  }
-  if (p.overlays) p.overlays->attach(p.game->runtime());
-  if (p.headless) wireScriptReports(*p.game, *p.headless);
+  openServices();
   openDrawing();
   for (auto& [key, raster] : prefetch.take()) p.renderer->adopt(key, std::move(raster));
+  if (!startGame()) return 2;
   planLoading();
-  openSession();
 
   p.window->show();
   p.session->drawIfChanged();
@@ -172,18 +157,15 @@ int WindowRun::exec() {
   return status;
 }
 
-engine::ServiceSet WindowRun::openServices() {
+void WindowRun::openServices() {
   auto& p = *parts_;
-  const auto profile = app::profileFolder(commandLine_);
   if (scripted()) {
-    // The fakes a headless run has, so a script means the same in a window; real music.
-    p.headless = std::make_unique<engine::HeadlessPlatform>(profile, commandLine_.seed);
-    p.sound = std::make_unique<MixerSound>(p.headless->log, KEYHOLE_SOUND_DIR, std::cerr);
+    // Real music; every other service is a fake of the headless platform (startGame), so a
+    // script means the same in a window as headless.
+    p.sound = std::make_unique<MixerSound>(p.log, KEYHOLE_SOUND_DIR, std::cerr);
     p.sound->openDevice();
     p.window->setFullScreen(!commandLine_.windowed);
-    auto services = p.headless->services();
-    services.sound = p.sound.get();
-    return services;
+    return;
   }
   // What the live services report back goes into the recording, if one is made.
   auto reports = [this](const std::string& report) {
@@ -192,7 +174,7 @@ engine::ServiceSet WindowRun::openServices() {
       parts.recorder->service(report, parts.game->runtime().clock().now());
     }
   };
-  p.store = std::make_unique<engine::FileKeyValueStore>(profile);
+  p.store = std::make_unique<engine::FileKeyValueStore>(app::profileFolder(commandLine_));
   p.random = std::make_unique<engine::SeededRandom>(commandLine_.seed);
   p.browser = std::make_unique<SystemBrowser>(p.log, std::cerr);
   p.app = std::make_unique<DesktopAppService>(p.log, *p.window, commandLine_.windowed);
@@ -202,13 +184,50 @@ engine::ServiceSet WindowRun::openServices() {
   p.rating = std::make_unique<HouseRating>(p.log, *p.overlays, *p.store, *p.browser, reports);
   p.sound = std::make_unique<MixerSound>(p.log, KEYHOLE_SOUND_DIR, std::cerr);
   p.sound->openDevice();
-  return engine::ServiceSet{p.sound.get(),    p.browser.get(), p.app.get(),    p.bannerAds.get(),
-                            p.videoAds.get(), p.rating.get(),  p.random.get(), p.store.get()};
+}
+
+bool WindowRun::startGame() {
+  auto& p = *parts_;
+  // A game that came before goes first, with what holds on to it.
+  p.session.reset();
+  p.input.reset();
+  p.game.reset();
+  engine::ServiceSet services;
+  if (scripted()) {
+    p.headless = std::make_unique<engine::HeadlessPlatform>(app::profileFolder(commandLine_),
+                                                            commandLine_.seed);
+    p.sound->silence();
+    p.sound->logTo(p.headless->log);
+    services = p.headless->services();
+    services.sound = p.sound.get();
+  } else {
+    services =
+        engine::ServiceSet{p.sound.get(),    p.browser.get(), p.app.get(),    p.bannerAds.get(),
+                           p.videoAds.get(), p.rating.get(),  p.random.get(), p.store.get()};
+  }
+  app::GameOptions options;
+  if (!scripted()) {
+    // A player sees the real loading; scripts count everything as loaded, as headless.
+    options.loadProgress = [this] {
+      const auto& loader = parts_->loader;
+      return loader ? loader->progress() : std::pair<std::uint64_t, std::uint64_t>{0, 1};
+    };
+  }
+  try {
+    p.game = std::make_unique<app::Game>(std::move(options), services);
+  } catch (const engine::LayoutError& e) {
+    std::cerr << e.what();
+    return false;
+  }
+  if (p.overlays) p.overlays->attach(p.game->runtime());
+  if (p.headless) wireScriptReports(*p.game, *p.headless);
+  openSession();
+  return true;
 }
 
 void WindowRun::openDrawing() {
   auto& p = *parts_;
-  p.svg = std::make_unique<SvgLibrary>(p.game->assetDir() / "art", std::cerr);
+  p.svg = std::make_unique<SvgLibrary>(app::Game::defaultAssetDir() / "art", std::cerr);
   p.pool =
       std::make_unique<RasterPool>(p.svg->artDir(), p.svg->reports(), RasterPool::defaultThreads());
   p.text = std::make_unique<TextRasterizer>();
@@ -260,10 +279,12 @@ void WindowRun::openSession() {
   p.session->setEachTurn([this] {
     auto& parts = *parts_;
     if (parts.browser) parts.browser->reap();
-    if (!parts.loader->done()) parts.loader->step(kLoadSlice);
+    if (!parts.loader || parts.loader->done()) return false;
+    parts.loader->step(kLoadSlice);
     return !parts.loader->done();
   });
-  if (const auto start = timingStart()) {
+  if (const auto start = timingStart(); start && !p.timed) {
+    p.timed = true;
     p.session->setFirstFrame([start] {
       std::cerr << "keyhole: first frame " << (nowNs() - *start) / 1000000.0 << " ms after start\n";
     });
@@ -297,17 +318,6 @@ int WindowRun::play() {
 
 int WindowRun::playScripts() {
   auto& p = *parts_;
-  engine::ScriptRunner runner(p.game->runtime(), p.game->scriptTarget(), p.headless->log, std::cout,
-                              std::cerr);
-  runner.setWaiter([&p](engine::Millis ms) {
-    p.session->realTimeWait(ms);
-    if (p.session->quitting()) throw WindowClosed{};
-  });
-  runner.setAfterCommand([&p](const std::string& line) {
-    p.session->drawIfChanged();
-    if (isPress(line)) p.session->hold(kPressPause);
-    if (p.session->quitting()) throw WindowClosed{};
-  });
   std::vector<std::filesystem::path> scripts;
   if (commandLine_.autoplay) {
     scripts = app::walkthroughScripts();
@@ -315,9 +325,22 @@ int WindowRun::playScripts() {
     scripts.push_back(commandLine_.script);
   }
   try {
-    for (const auto& script : scripts) {
-      if (commandLine_.autoplay) std::cout << "autoplay: " << script.string() << std::endl;
-      const auto result = runner.runFile(script.string());
+    for (size_t i = 0; i < scripts.size(); ++i) {
+      // Each walkthrough starts a game afresh, as headless.
+      if (i > 0 && !startGame()) return engine::ScriptRunner::ScriptError;
+      if (commandLine_.autoplay) std::cout << "autoplay: " << scripts[i].string() << std::endl;
+      engine::ScriptRunner runner(p.game->runtime(), p.game->scriptTarget(), p.headless->log,
+                                  std::cout, std::cerr);
+      runner.setWaiter([&p](engine::Millis ms) {
+        p.session->realTimeWait(ms);
+        if (p.session->quitting()) throw WindowClosed{};
+      });
+      runner.setAfterCommand([&p](const std::string& line) {
+        p.session->drawIfChanged();
+        if (isPress(line)) p.session->hold(kPressPause);
+        if (p.session->quitting()) throw WindowClosed{};
+      });
+      const auto result = runner.runFile(scripts[i].string());
       if (result != engine::ScriptRunner::Passed) return result;
     }
     // The walkthroughs' last screen stays a moment before the window closes.

@@ -27,7 +27,9 @@ class WindowRun {
   bool scripted() const {
     return commandLine_.autoplay || !commandLine_.script.empty();
   }
-  engine::ServiceSet openServices();
+  void openServices();
+  // A game (afresh) on the services, with its input and loop; false if its layout is bad.
+  bool startGame();
   void openDrawing();
   void planLoading();
   void openSession();
