@@ -4,7 +4,7 @@ namespace desktop {
 
 void HouseBannerAds::showBanner(const std::string& position) {
   recording_.showBanner(position);
-  // The stage has one place for it: the bottom centre.
+  // The stage has one place for it: the bottom-left corner, clear of the rooms' bar.
   overlays_.showBanner();
 }
 

@@ -63,7 +63,7 @@ void PlatformOverlays::showBanner() {
   }
   if (banner_) return;
   auto& banner = place("PlatformBanner", "platformBanner");
-  banner.setPosition(320, 660);
+  banner.setPosition(4, 662);
   banner.setHandCursor(true);
   banner_ = &banner;
   bannerGame_ = takeGame();

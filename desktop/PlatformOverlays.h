@@ -31,7 +31,7 @@ class PlatformOverlays {
   // Takes every overlay off the stage, before the runtime goes.
   void detach();
 
-  // The banner strip at the bottom centre; it stays and shows the maker's games in turn.
+  // The banner strip in the bottom-left corner; it stays and shows the maker's games in turn.
   void showBanner();
   bool bannerShown() const {
     return static_cast<bool>(banner_);

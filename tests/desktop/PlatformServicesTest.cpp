@@ -35,7 +35,7 @@ TEST(PlatformLayoutTest, EveryElementTheCodeNamesExists) {
   }
 }
 
-TEST(HouseAdsTest, TheBannerSitsAtTheBottomCentreAndOpensTheGameItShows) {
+TEST(HouseAdsTest, TheBannerSitsInTheBottomLeftCornerClearOfTheRoomsBarAndOpensTheGameItShows) {
   PlatformFixture f;
   HouseBannerAds ads(f.log, f.overlays);
   ads.start("id", 0);
@@ -44,14 +44,15 @@ TEST(HouseAdsTest, TheBannerSitsAtTheBottomCentreAndOpensTheGameItShows) {
   f.attach();
   ASSERT_TRUE(f.overlays.bannerShown());
   const auto b = f.runtime->stage().find("platformBanner")->stageBounds();
-  EXPECT_FLOAT_EQ(b.x, 320);
-  EXPECT_FLOAT_EQ(b.y, 660);
-  EXPECT_FLOAT_EQ(b.w, 640);
-  EXPECT_FLOAT_EQ(b.h, 60);
+  EXPECT_FLOAT_EQ(b.x, 4);
+  EXPECT_FLOAT_EQ(b.y, 662);
+  EXPECT_FLOAT_EQ(b.w, 300);
+  EXPECT_FLOAT_EQ(b.h, 56);
+  EXPECT_LT(b.x + b.w, 312);  // the rooms' inventory bar starts at x 312
   EXPECT_TRUE(f.runtime->stage().find("platformBanner")->handCursor());
 
   const int first = f.overlays.bannerGame();
-  f.press(640, 690);
+  f.press(154, 690);
   EXPECT_TRUE(f.opened(moreGames(first)));
   EXPECT_EQ(f.gamePresses, 0);
   // It shows the maker's games in turn; a press opens the one on show.

@@ -120,9 +120,9 @@ TEST(RecorderTest, PressesOnThePlatformsOverlaysAreWrittenOffTheStage) {
   ScriptRecorder recorder(script, 1);
   GameInput input(*f.runtime, &f.overlays, &recorder);
   f.overlays.showBanner();
-  input.pointer(PointerKind::Down, 640, 690);
+  input.pointer(PointerKind::Down, 154, 690);
   f.runtime->clock().advance(120);
-  input.pointer(PointerKind::Up, 640, 690);
+  input.pointer(PointerKind::Up, 154, 690);
   input.pointer(PointerKind::Down, 640, 300.25f);
   input.back();
   const std::string text = script.str();
