@@ -72,6 +72,10 @@ void Main::armRateAndMore() {
   showRateState(p_.strloc);
 }
 
+void Main::setStopPanel(bool shown) {
+  if (auto* stop = find("stopPanel")) stop->setVisible(shown);
+}
+
 void Main::showRateState(int n) {
   if (auto* rate = find("Rate")) rate->showState(n);
 }
@@ -87,7 +91,7 @@ void Main::enterPlayPage() {
     showScreen("levelpage");
   });
   showRateState(p_.strloc);
-  if (auto* stop = find("stopPanel")) stop->hide();
+  setStopPanel(false);
   playMusic();
   gamePauseVar_ = false;
   adDisplay_ = false;
@@ -101,7 +105,7 @@ void Main::enterPlayPage() {
 
 void Main::enterLevelPage() {
   referstring();
-  if (auto* stop = find("stopPanel")) stop->hide();
+  setStopPanel(false);
   onClick("more_btn", "decorefun", [this] { decorefun(); });
   if (auto* strip = find("comlevel")) strip->setX(static_cast<float>(aa_));
   if (cc_ == 0) {
@@ -123,7 +127,7 @@ void Main::enterLevelPage() {
 
 void Main::enterAddLevel() {
   referstring();
-  if (auto* stop = find("stopPanel")) stop->hide();
+  setStopPanel(false);
   node_.after(0, [this] { startFunc(); });
   onClick("options", "optionsFunc", [this] { optionsFunc(); });
   if (auto* options = find("options")) options->show();
@@ -164,14 +168,12 @@ void Main::enterComPage() {
     final_refresh();
     showScreen("playPage");
   });
-  onClick("more_btn", "decorefun", [this] { decorefun(); });
   for (const char* store : {"try_btn", "try_btn2"}) {
     onClick(store, "developerPage",
             [this] { services().browser->open(std::string(settings::kDeveloperPage)); });
   }
-  onClick("Rate_mc", "rateFun", [this] { rateFun(); });
   onClick("rate_btn", "rateFun", [this] { rateFun(); });
-  showRateState(p_.strloc);
+  armRateAndMore();
   onClick("level_btn", "levelpage", [this] { showScreen("levelpage"); });
 }
 

@@ -143,6 +143,7 @@ class Main : public engine::Behavior,
   void enterScorePage();
   void enterComPage();
   void armRateAndMore();
+  void setStopPanel(bool shown);
 
   void listenForAppFocus();
   void stopListeningForAppFocus();

@@ -15,7 +15,7 @@ constexpr engine::Millis kConfirmFade = 700;
 void Main::optionsFunc() {
   services().bannerAds->showInterstitial();
   optionsVar_ = true;
-  if (auto* stop = find("stopPanel")) stop->show();
+  setStopPanel(true);
   auto* panel = find("optionsPanel");
   if (panel == nullptr) return;
   rt().tweens().to(*panel, {.x = kPanelX, .y = kPanelOpenY}, kPanelSlide);
@@ -32,7 +32,7 @@ void Main::optionsFunc() {
 
 void Main::closeOptionsPanel() {
   optionsVar_ = false;
-  if (auto* stop = find("stopPanel")) stop->hide();
+  setStopPanel(false);
   if (auto* panel = find("optionsPanel")) {
     rt().tweens().to(*panel, {.x = kPanelX, .y = kPanelParkedY}, kPanelSlide);
   }
@@ -61,7 +61,7 @@ void Main::muteFunc() {
 }
 
 void Main::menuFunc() {
-  if (auto* stop = find("stopPanel")) stop->hide();
+  setStopPanel(false);
   optionsVar_ = false;
   cancelLevelClock(lev_);
   services().sound->stopAll();
@@ -69,7 +69,7 @@ void Main::menuFunc() {
 }
 
 void Main::optionsLevSel() {
-  if (auto* stop = find("stopPanel")) stop->hide();
+  setStopPanel(false);
   optionsVar_ = false;
   cancelLevelClock(lev_);
   showScreen("levelpage");

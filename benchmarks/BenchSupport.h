@@ -3,6 +3,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -78,6 +79,21 @@ struct GlOutput {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
 };
+
+// Brings the game to a screen and checks the output can draw; on failure the benchmark is
+// skipped with the reason and false is returned.
+inline bool ready(benchmark::State& state, BenchGame& game, const char* script,
+                  const GlOutput& out) {
+  if (auto error = game.run(script); !error.empty()) {
+    state.SkipWithError(error.c_str());
+    return false;
+  }
+  if (out.renderer == nullptr) {
+    state.SkipWithError(SDL_GetError());
+    return false;
+  }
+  return true;
+}
 
 // The drawing parts for one output, made afresh when caches are to start cold.
 // With `threads`, first-met art is rasterised on that many worker threads, as in the game.

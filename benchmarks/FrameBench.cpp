@@ -12,15 +12,8 @@ namespace {
 
 void frame(benchmark::State& state, const char* script) {
   BenchGame g;
-  if (auto error = g.run(script); !error.empty()) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
   GlOutput out(1280, 720);
-  if (out.renderer == nullptr) {
-    state.SkipWithError(SDL_GetError());
-    return;
-  }
+  if (!ready(state, g, script, out)) return;
   TextRasterizer text;
   Drawing d(g.game, out.renderer, text);
   auto& stage = g.game.runtime().stage();

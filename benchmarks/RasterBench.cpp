@@ -10,15 +10,8 @@ namespace {
 // state.range(0): worker threads rasterising (0: all on the drawing thread).
 void firstDraw(benchmark::State& state, const char* script) {
   BenchGame g;
-  if (auto error = g.run(script); !error.empty()) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
   GlOutput out(1280, 720);
-  if (out.renderer == nullptr) {
-    state.SkipWithError(SDL_GetError());
-    return;
-  }
+  if (!ready(state, g, script, out)) return;
   TextRasterizer text;
   {
     Drawing warm(g.game, out.renderer, text);  // fonts loaded once, as after start
