@@ -14,7 +14,7 @@ std::string textKey(const std::string& text, const engine::TextStyle& s, const s
                     int w, int h) {
   return "t|" + lang + "|" + std::to_string(s.size) + "|" + std::to_string(s.color) + "|" +
          std::to_string(static_cast<int>(s.align)) + (s.bold ? "b" : "") + (s.wrap ? "w" : "") +
-         "|" + std::to_string(w) + "x" + std::to_string(h) + "|" + text;
+         std::to_string(s.inset) + "|" + std::to_string(w) + "x" + std::to_string(h) + "|" + text;
 }
 
 const std::string& artOf(const engine::VisualNode& node) {

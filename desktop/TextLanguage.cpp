@@ -119,6 +119,37 @@ std::string textLanguage(std::string_view text, std::string_view currentTag) {
   }
 }
 
+std::vector<std::pair<size_t, size_t>> unbreakableRuns(std::string_view text,
+                                                       std::string_view tag) {
+  const bool korean = tag == "ko";
+  const bool japanese = tag == "ja";
+  std::vector<std::pair<size_t, size_t>> runs;
+  if (!korean && !japanese) return runs;
+  const auto isSpace = [](char32_t c) { return c == U' ' || c == 0x3000; };
+  const auto isHiragana = [](char32_t c) { return c >= 0x3041 && c <= 0x309F; };
+  // A Japanese word may begin only where kana give way to kanji, katakana or Latin again; every
+  // other break (the general rules allow one between any two ideographs or kana) is withdrawn.
+  size_t runStart = 0;
+  int runLength = 0;  // code points; a run of one has nothing inside it to keep whole
+  char32_t previous = U' ';
+  for (size_t i = 0; i < text.size();) {
+    const size_t at = i;
+    const char32_t c = nextCodePoint(text, i);
+    const bool wordStart =
+        isSpace(previous) || isSpace(c) ||
+        (japanese && isHiragana(previous) && !isHiragana(c) && scriptOf(c) != Script::Common);
+    if (wordStart) {
+      if (runLength > 1) runs.emplace_back(runStart, at);
+      runStart = at;
+      runLength = 0;
+    }
+    ++runLength;
+    previous = c;
+  }
+  if (runLength > 1) runs.emplace_back(runStart, text.size());
+  return runs;
+}
+
 std::string fontFamilies(std::string_view tag) {
   static const std::array<std::pair<std::string_view, std::string_view>, 9> kFirst = {{
       {"ar", "Noto Sans Arabic"},

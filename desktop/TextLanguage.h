@@ -3,6 +3,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace desktop {
 
@@ -29,6 +31,11 @@ Script mainScript(std::string_view text);
 // script), that language; else the current language's when the text is written in a script of
 // that language; else a language of the text's own script.
 std::string textLanguage(std::string_view text, std::string_view currentTag);
+
+// Byte ranges of `text` inside which a line must not break, for languages whose words the
+// general rules would split: Korean breaks only at spaces, Japanese keeps a word together with
+// the kana that follow it (so no line starts with a particle). Empty for the other languages.
+std::vector<std::pair<size_t, size_t>> unbreakableRuns(std::string_view text, std::string_view tag);
 
 // A fontconfig family list for a language: its own script's Noto font first, then the rest.
 std::string fontFamilies(std::string_view tag);

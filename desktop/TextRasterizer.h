@@ -1,8 +1,9 @@
-// Text fields drawn with pango: shaped per language, shrunk until they fit their box.
+// Text fields drawn with pango: shaped per language, shrunk until their ink fits the box.
 #pragma once
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "desktop/Raster.h"
 #include "engine/Layout.h"
@@ -19,6 +20,7 @@ struct TextFit {
   bool shrunk = false;
   int lines = 0;
   int unknownGlyphs = 0;
+  std::vector<std::string> lineTexts;  // each line as it was broken
 };
 
 class TextRasterizer {
@@ -28,10 +30,13 @@ class TextRasterizer {
   TextRasterizer(const TextRasterizer&) = delete;
   TextRasterizer& operator=(const TextRasterizer&) = delete;
 
-  // Draws `text` in a w x h pixel box, vertically centred, aligned as the style says (in every
-  // script: the layout places a field, its text does not move it). The font starts at style.size *
-  // pxPerUnit and shrinks until the whole text fits; a wrapping style breaks lines only where the
-  // language allows. `lang` is the tag the text is shaped as. Null for an empty text or box.
+  // Draws `text` in a w x h pixel box, its ink centred vertically and aligned as the style says
+  // (in every script: the layout places a field, its text does not move it), clear of a margin
+  // at every edge. The font starts at style.size * pxPerUnit and shrinks until what is drawn fits:
+  // fonts of some scripts have line boxes far taller than their letters, so the letters decide.
+  // A wrapping style breaks lines only where the language allows, keeps its lines even, and
+  // stays on one line when that costs little in size. `lang` is the tag the text is shaped as.
+  // Null for an empty text or box.
   Raster rasterize(const std::string& text, const engine::TextStyle& style, int w, int h,
                    double pxPerUnit, const std::string& lang, TextFit* fit = nullptr);
 
@@ -40,8 +45,9 @@ class TextRasterizer {
                   double pxPerUnit, const std::string& lang);
 
  private:
-  PangoLayout* fitLayout(const std::string& text, const engine::TextStyle& style, int w, int h,
-                         double pxPerUnit, const std::string& lang, TextFit& fit, double& yOffset);
+  struct Placed;
+  Placed place(const std::string& text, const engine::TextStyle& style, int w, int h,
+               double pxPerUnit, const std::string& lang);
   PangoFontDescription* font(const std::string& lang, bool bold);
 
   PangoContext* context_ = nullptr;

@@ -175,11 +175,13 @@ void Layout::parse(const std::string& text, const std::string& fileName) {
           t.bold = true;
         else if (w[i] == "wrap")
           t.wrap = true;
+        else if (w[i] == "inset" && i + 1 < w.size())
+          ok = toFloat(w[++i], t.inset) && t.inset >= 0;
         else
           ok = parseColor(w[i], t.color);
       }
       if (!ok) {
-        fail("expected: text SIZE [#RRGGBB] [left|center|right] [bold] [wrap]");
+        fail("expected: text SIZE [#RRGGBB] [left|center|right] [bold] [wrap] [inset N]");
         continue;
       }
       s.text = t;

@@ -25,6 +25,7 @@ struct TextStyle {
   TextAlign align = TextAlign::Center;
   bool bold = false;
   bool wrap = false;
+  float inset = 0;  // kept clear at the left and right of the box, in layout units
 };
 
 struct StateSpec {

@@ -1,12 +1,15 @@
 // Text as the player reads it: the language it is shaped as, fonts for every table, fitting.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iostream>
 #include <sstream>
 
 #include "desktop/TextLanguage.h"
 #include "desktop/TextRasterizer.h"
 #include "i18n/LanguageTables.h"
 #include "i18n/Languages.h"
+#include "i18n/StringLookup.h"
 
 namespace desktop {
 namespace {
@@ -165,6 +168,167 @@ TEST(TextFitTest, AlignmentIsTheStylesInEveryScript) {
       }
     }
   }
+}
+
+// Where a raster's ink lies: its rows and columns with any alpha.
+struct InkBox {
+  int left = -1, top = -1, right = -1, bottom = -1;  // inclusive; -1 if nothing is drawn
+  int height() const {
+    return top < 0 ? 0 : bottom - top + 1;
+  }
+  double centreY() const {
+    return (top + bottom + 1) / 2.0;
+  }
+};
+
+InkBox inkBox(cairo_surface_t* s) {
+  cairo_surface_flush(s);
+  const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  const unsigned char* d = cairo_image_surface_get_data(s);
+  InkBox box;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      // Faint antialiasing is not ink a reader sees.
+      if ((reinterpret_cast<const std::uint32_t*>(d + y * stride)[x] >> 24) < 48) continue;
+      if (box.top < 0) box.top = y;
+      box.bottom = y;
+      box.left = box.left < 0 ? x : std::min(box.left, x);
+      box.right = std::max(box.right, x);
+    }
+  }
+  return box;
+}
+
+// Every label of the title, options, escaped and totals screens, in every language, drawn in
+// its box as the screens lay it out.
+TEST(TextSizeTest, EveryLanguageFillsItsBoxesAlike) {
+  TextRasterizer text;
+  const i18n::LanguageTables tables;
+  engine::Layout layout;
+  layout.loadFile(std::filesystem::path(KEYHOLE_ASSET_DIR) / "layout" / "screens.layout");
+  const std::pair<const char*, const char*> labels[] = {
+      {"TitleLabel", "IDS_TR_Title="},
+      {"PlayButtonCaption", "IDS_TR_PLAY="},
+      {"RateCaption", "IDS_TR_RATE_THIS_GAME="},
+      {"LanguageRowName", nullptr},
+      {"OptionsHeading", "IDS_TR_OPTION="},
+      {"WalkthroughButtonCaption", "IDS_TR_WALKTHROUGH="},
+      {"SoundToggle", "IDS_TR_SOUND_OFF="},
+      {"SoundToggle", "IDS_TR_SOUND_ON="},
+      {"MenuButtonCaption", "IDS_TR_MENU="},
+      {"LevelSelectButtonCaption", "IDS_TR_LEVEL_SELECT="},
+      {"LevelCompletedLabel", "IDS_TR_LEVELCOM_2="},
+      {"LevelScoreLabel", "IDS_TR_LEVEL_SCORE="},
+      {"NextButtonCaption", "IDS_TR_NEXT="},
+      {"OverallTimeLabel", "IDS_TR_OVER_ALL_TIME="},
+      {"GameScoreLabel", "IDS_TR_GAME_SCORE="},
+      {"ExitQuestion", "IDS_TR_ARE_YOU_SURE="},
+      {"YesButtonCaption", "IDS_TR_YES="},
+      {"NoButtonCaption", "IDS_TR_NO="},
+  };
+  const engine::TextStyle& scoreStyle = *layout.get("ScoreText").text;
+  int latinDigits = 0;
+  for (int n = 1; n <= i18n::kLanguageCount; ++n) {
+    const i18n::Language& language = i18n::language(n);
+    const std::string tag(language.tag);
+    // The totals' figures are the same text in every language, so they must come out alike.
+    const Raster digits = text.rasterize("31055", scoreStyle, 700, 90, 1, tag);
+    const int digitsHeight = inkBox(digits.get()).height();
+    if (n == 1) latinDigits = digitsHeight;
+    EXPECT_NEAR(digitsHeight, latinDigits, latinDigits * 0.05) << tag << ": the totals' figures";
+    for (const auto& [symbol, key] : labels) {
+      const engine::Symbol& sym = layout.get(symbol);
+      const std::string value =
+          key != nullptr ? i18n::lookup(tables.table(n), key) : std::string(language.name);
+      const int w = static_cast<int>(sym.box.w), h = static_cast<int>(sym.box.h);
+      TextFit fit;
+      const Raster drawn =
+          text.rasterize(value, *sym.text, w, h, 1, textLanguage(value, tag), &fit);
+      const InkBox ink = inkBox(drawn.get());
+      const std::string what = tag + " " + symbol + " \"" + value + "\"";
+      ASSERT_GT(ink.height(), 0) << what;
+      // A margin in every box: two pixels at least, more for larger letters.
+      const int inset = static_cast<int>(sym.text->inset);
+      EXPECT_GE(ink.left, std::max(2, inset)) << what;
+      EXPECT_LE(ink.right, w - 1 - std::max(2, inset)) << what;
+      EXPECT_GE(ink.top, 2) << what;
+      EXPECT_LE(ink.bottom, h - 3) << what;
+      // The letters, not the font's line box, decide the size: a text is shrunk only when its
+      // ink would not fit the box's width or height.
+      if (fit.shrunk) {
+        const double usedW = (ink.right - ink.left + 1) / (w - 2.0 * inset);
+        const double usedH = ink.height() / static_cast<double>(h);
+        EXPECT_TRUE(usedW > 0.75 || usedH > 0.6)
+            << what << " shrunk to " << fit.fontPx << " px with room to spare";
+      }
+      // A one-line caption sits on its box's middle, whatever the script's marks.
+      if (fit.lines == 1 && key == nullptr) {
+        EXPECT_NEAR(ink.centreY(), h / 2.0, 1.5) << what;
+      }
+    }
+  }
+}
+
+struct BreakCase {
+  const char* name;
+  const char* text;
+  const char* tag;
+  int w, h;
+  float size;
+  std::vector<std::string> lines;
+};
+
+// Lines break where a reader of the language expects, and a short caption shrinks instead.
+TEST(TextBreakTest, LinesBreakWhereTheLanguageAllows) {
+  TextRasterizer text;
+  const BreakCase cases[] = {
+      {"Korean breaks at spaces only",
+       "레벨을 선택하고 다시 도전하세요",
+       "ko",
+       260,
+       120,
+       30,
+       {"레벨을 선택하고 ", "다시 도전하세요"}},
+      {"a Japanese line never starts with a particle",
+       "このゲームを評価",
+       "ja",
+       110,
+       60,
+       20,
+       {"このゲームを", "評価"}},
+      {"a no-break space keeps a compound whole",
+       "Thoát Qua Lỗ\u00A0Khóa",
+       "vi",
+       560,
+       170,
+       76,
+       {"Thoát Qua ", "Lỗ\u00A0Khóa"}},
+      {"even lines leave no word alone",
+       "rate this game now",
+       "en",
+       180,
+       90,
+       28,
+       {"rate this ", "game now"}},
+      {"a short caption shrinks rather than break", "sound off", "en", 150, 60, 30, {"sound off"}},
+  };
+  for (const auto& c : cases) {
+    const engine::TextStyle style{c.size, 0, engine::TextAlign::Center, false, true};
+    const TextFit fit = text.measure(c.text, style, c.w, c.h, 1, c.tag);
+    EXPECT_EQ(fit.lineTexts, c.lines) << c.name;
+  }
+}
+
+TEST(TextBreakTest, RunsThatMustStayWhole) {
+  using Runs = std::vector<std::pair<size_t, size_t>>;
+  const std::string ko = "게임 평가하기";  // 3-byte syllables
+  EXPECT_EQ(unbreakableRuns(ko, "ko"), (Runs{{0, 6}, {7, 19}}));
+  const std::string ja = "この脱出ゲームを評価";
+  // この | 脱出ゲームを | 評価
+  EXPECT_EQ(unbreakableRuns(ja, "ja"), (Runs{{0, 6}, {6, 24}, {24, 30}}));
+  EXPECT_TRUE(unbreakableRuns("rate this game", "en").empty());
+  EXPECT_TRUE(unbreakableRuns("游戏评分", "zh-cn").empty());
 }
 
 }  // namespace

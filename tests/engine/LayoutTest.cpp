@@ -45,6 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayout{"symbol B\nsymbol A\n  child b B 0 0 state open\n",
                   "screens.layout:3: symbol B has no state labelled 'open'"},
         BadLayout{"symbol A\n  text 20 #12345\n", "screens.layout:2: expected: text SIZE"},
+        BadLayout{"symbol A\n  text 20 center inset\n", "screens.layout:2: expected: text SIZE"},
+        BadLayout{"symbol A\n  text 20 inset -4\n", "screens.layout:2: expected: text SIZE"},
         BadLayout{"symbol A\n  wobble\n", "screens.layout:2: unknown word 'wobble'"},
         BadLayout{"symbol A\n  child t A 0 0 text \"open\n", "screens.layout:2: unterminated"}));
 
@@ -58,6 +60,7 @@ symbol Door
   label 3 open
   art door.svg
   art 3 door_open.svg#open
+  text 30 #fff8e8 right bold inset 56
 symbol Room
   states 2
   child door Door 10.5 -20 in 1,2 hidden alpha 0.5 scale 2 state open hand text "a \"b\""
@@ -70,6 +73,11 @@ symbol Room
   EXPECT_EQ(door.stateOf("open"), 3);
   EXPECT_EQ(door.states[0].art, "door.svg");
   EXPECT_EQ(door.states[2].art, "door_open.svg#open");
+  ASSERT_TRUE(door.text);
+  EXPECT_EQ(door.text->color, 0xfff8e8u);
+  EXPECT_EQ(door.text->align, TextAlign::Right);
+  EXPECT_TRUE(door.text->bold);
+  EXPECT_EQ(door.text->inset, 56.0f);
   const ChildSpec& c = layout.get("Room").children.at(0);
   EXPECT_EQ(c.x, 10.5f);
   EXPECT_FALSE(c.visible);
