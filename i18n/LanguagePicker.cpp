@@ -30,7 +30,7 @@ void LanguagePicker::startfunloc() {
   comboText->setText(std::string(language(1).name));
   showFlag(comboFlag, std::string(language(1).flag));
   if (host_.loc1()) {
-    comboText->setText(*host_.loc1());
+    comboText->setText(std::string(shownLanguageName(*host_.loc1())));
     if (host_.loc2()) comboFlag->showState(*host_.loc2());
   }
   list->hide();
