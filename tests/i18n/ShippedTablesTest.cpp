@@ -64,6 +64,30 @@ TEST_P(ShippedTable, HasTheStoredFormAndEveryKey) {
   EXPECT_EQ(values.size(), 17u) << lang.table << ": the 17 stage captions differ";
 }
 
+// The rules a translation keeps whatever its words: spaces at the ends exactly as in English (the
+// screens join values with numbers), no tab, and the exit question asked as a question.
+TEST_P(ShippedTable, KeepsTheShapeOfTheEnglishValues) {
+  const LanguageTables tables;
+  const Language& lang = language(GetParam());
+  const std::string& text = tables.table(GetParam());
+  for (const auto& key : lookedUpKeys()) {
+    const std::string english = lookup(tables.table(1), key);
+    const std::string value = lookup(text, key);
+    EXPECT_EQ(value.front() == ' ', english.front() == ' ') << lang.table << " " << key;
+    EXPECT_EQ(value.back() == ' ', english.back() == ' ') << lang.table << " " << key;
+  }
+  EXPECT_EQ(text.find('\t'), std::string::npos) << lang.table << ": a tab";
+  // English keeps the game's own words; Thai asks with its particle, not a mark.
+  if (lang.table == "EN" || lang.table == "TI") return;
+  const std::string question = lookup(text, "IDS_TR_ARE_YOU_SURE=");
+  const bool asks = question.ends_with("?") || question.ends_with("\uFF1F") ||
+                    question.ends_with("\u061F") || question.ends_with(";");
+  EXPECT_TRUE(asks) << lang.table << ": " << question;
+  if (lang.table == "SP") {
+    EXPECT_TRUE(question.starts_with("\u00BF")) << question;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(AllLanguages, ShippedTable, ::testing::Range(1, kLanguageCount + 1),
                          [](const auto& info) { return std::string(language(info.param).table); });
 
