@@ -200,8 +200,8 @@ InkBox inkBox(cairo_surface_t* s) {
   return box;
 }
 
-// Every label of the title, options, escaped and totals screens, in every language, drawn in
-// its box as the screens lay it out.
+// Labels of every screen (title, picker, options, level select, more games, escaped, totals,
+// completion, exit question), in every language, drawn in their boxes as the screens lay them out.
 TEST(TextSizeTest, EveryLanguageFillsItsBoxesAlike) {
   TextRasterizer text;
   const i18n::LanguageTables tables;
@@ -226,6 +226,12 @@ TEST(TextSizeTest, EveryLanguageFillsItsBoxesAlike) {
       {"ExitQuestion", "IDS_TR_ARE_YOU_SURE="},
       {"YesButtonCaption", "IDS_TR_YES="},
       {"NoButtonCaption", "IDS_TR_NO="},
+      {"LevelCaption1", "IDS_TR_LEVEL_1="},
+      {"PromoCaption2", "IDS_TR_2_LEVEL="},
+      {"MoreGamesHeading", "IDS_TR_MORE_GAMES1="},
+      {"StageCaption17", "IDS_TR_STAGE_17="},
+      {"CongratulationLabel", "IDS_TR_CONGRATULATION="},
+      {"ReplayButtonCaption", "IDS_TR_REPLAY="},
   };
   const engine::TextStyle& scoreStyle = *layout.get("ScoreText").text;
   int latinDigits = 0;
