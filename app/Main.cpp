@@ -34,14 +34,20 @@ Main::~Main() {
 void Main::onDown(const std::string& element, const std::string& key,
                   std::function<void()> action) {
   if (auto* n = find(element)) {
-    n->on(engine::PointerType::Down, key, [action](const engine::PointerEvent&) { action(); });
+    n->on(engine::PointerType::Down, key, [this, action](const engine::PointerEvent&) {
+      rt().effects().play(engine::Effect::Button);
+      action();
+    });
   }
 }
 
 void Main::onClick(const std::string& element, const std::string& key,
                    std::function<void()> action) {
   if (auto* n = find(element)) {
-    n->on(engine::PointerType::Click, key, [action](const engine::PointerEvent&) { action(); });
+    n->on(engine::PointerType::Click, key, [this, action](const engine::PointerEvent&) {
+      rt().effects().play(engine::Effect::Button);
+      action();
+    });
   }
 }
 

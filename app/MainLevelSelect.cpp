@@ -35,6 +35,7 @@ void Main::slideStrip(int pages) {
   if (strip == nullptr || forward == nullptr || back == nullptr) return;
   forward->off(engine::PointerType::Down, "prevlevelfun");
   back->off(engine::PointerType::Down, "nextfunction");
+  rt().effects().play(engine::Effect::Slide);
   cc_ += pages;
   aa_ = strip->x() - kPageWidth * static_cast<float>(pages);
   // Leaving the screen mid-slide removes the strip and its tween: nothing is re-armed then.

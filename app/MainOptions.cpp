@@ -18,6 +18,7 @@ void Main::optionsFunc() {
   setStopPanel(true);
   auto* panel = find("optionsPanel");
   if (panel == nullptr) return;
+  rt().effects().play(engine::Effect::Slide);
   rt().tweens().to(*panel, {.x = kPanelX, .y = kPanelOpenY}, kPanelSlide);
   onClick("closeOp", "closeOptionsPanel", [this] { closeOptionsPanel(); });
   onClick("walk_mc", "walkFun", [this] { walkFun(); });
@@ -34,6 +35,7 @@ void Main::closeOptionsPanel() {
   optionsVar_ = false;
   setStopPanel(false);
   if (auto* panel = find("optionsPanel")) {
+    rt().effects().play(engine::Effect::Slide);
     rt().tweens().to(*panel, {.x = kPanelX, .y = kPanelParkedY}, kPanelSlide);
   }
 }
@@ -52,11 +54,13 @@ void Main::muteFunc() {
     sound->showState(2);
     services().sound->stopAll();
     soundVar_ = true;
+    rt().effects().setMuted(true);
   } else {
     pauseSoundVar_ = false;
     sound->showState(1);
     services().sound->play("bgSound", kLoopForever);
     soundVar_ = false;
+    rt().effects().setMuted(false);
   }
 }
 

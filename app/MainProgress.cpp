@@ -77,6 +77,7 @@ void Main::levelSelected(const engine::PointerEvent& event) {
   int n = 0;
   std::from_chars(name.data() + 4, name.data() + name.size(), n);
   lev_ = n;
+  rt().effects().play(engine::Effect::Button);
   showScreen("addlevel");
 }
 

@@ -17,6 +17,7 @@
 #include "desktop/GameInput.h"
 #include "desktop/HouseAds.h"
 #include "desktop/HouseRating.h"
+#include "desktop/MixerEffects.h"
 #include "desktop/MixerSound.h"
 #include "desktop/PlatformOverlays.h"
 #include "desktop/RasterPool.h"
@@ -83,6 +84,8 @@ struct WindowRun::Parts {
   // Scripted runs: the headless platform's fakes.
   std::unique_ptr<engine::HeadlessPlatform> headless;
   std::unique_ptr<MixerSound> sound;
+  // After the music, so its sounds are let go while the device is still open.
+  std::unique_ptr<MixerEffects> effects;
   std::unique_ptr<app::Game> game;
   std::unique_ptr<SvgLibrary> svg;
   std::unique_ptr<RasterPool> pool;
@@ -163,7 +166,7 @@ void WindowRun::openServices() {
     // Real music; every other service is a fake of the headless platform (startGame), so a
     // script means the same in a window as headless.
     p.sound = std::make_unique<MixerSound>(p.log, KEYHOLE_SOUND_DIR, std::cerr);
-    p.sound->openDevice();
+    if (p.sound->openDevice()) openEffects();
     p.window->setFullScreen(!commandLine_.windowed);
     return;
   }
@@ -183,7 +186,13 @@ void WindowRun::openServices() {
   p.videoAds = std::make_unique<HouseVideoAds>(p.log, *p.overlays, reports);
   p.rating = std::make_unique<HouseRating>(p.log, *p.overlays, *p.store, *p.browser, reports);
   p.sound = std::make_unique<MixerSound>(p.log, KEYHOLE_SOUND_DIR, std::cerr);
-  p.sound->openDevice();
+  if (p.sound->openDevice()) openEffects();
+}
+
+void WindowRun::openEffects() {
+  auto& p = *parts_;
+  p.effects = std::make_unique<MixerEffects>(p.log, KEYHOLE_SOUND_DIR, std::cerr);
+  p.effects->loadAll();
 }
 
 bool WindowRun::startGame() {
@@ -200,10 +209,15 @@ bool WindowRun::startGame() {
     p.sound->logTo(p.headless->log);
     services = p.headless->services();
     services.sound = p.sound.get();
+    if (p.effects) {
+      p.effects->logTo(p.headless->log);
+      services.effects = p.effects.get();
+    }
   } else {
     services =
         engine::ServiceSet{p.sound.get(),    p.browser.get(), p.app.get(),    p.bannerAds.get(),
                            p.videoAds.get(), p.rating.get(),  p.random.get(), p.store.get()};
+    services.effects = p.effects.get();
   }
   app::GameOptions options;
   if (!scripted()) {

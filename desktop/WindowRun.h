@@ -28,6 +28,8 @@ class WindowRun {
     return commandLine_.autoplay || !commandLine_.script.empty();
   }
   void openServices();
+  // The sound effects, read into memory once the sound device is open.
+  void openEffects();
   // A game (afresh) on the services, with its input and loop; false if its layout is bad.
   bool startGame();
   void openDrawing();

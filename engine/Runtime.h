@@ -10,6 +10,7 @@
 #include "engine/Layout.h"
 #include "engine/PointerInput.h"
 #include "engine/Scheduler.h"
+#include "engine/SoundEffects.h"
 #include "engine/Tweener.h"
 #include "engine/VisualNode.h"
 #include "engine/services/CallLog.h"
@@ -27,6 +28,7 @@ struct ServiceSet {
   RatingService* rating = nullptr;
   RandomSource* random = nullptr;
   KeyValueStore* store = nullptr;
+  SoundEffectService* effects = nullptr;
 };
 
 class Runtime {
@@ -62,6 +64,9 @@ class Runtime {
   VisualNode& stage() {
     return *stage_;
   }
+  SoundEffects& effects() {
+    return effects_;
+  }
 
   // Builds an element of a symbol in its first state, with its children and behaviour.
   std::unique_ptr<VisualNode> create(const std::string& symbol, std::string name);
@@ -85,6 +90,7 @@ class Runtime {
   ClassRegistry classes_;
   Tweener tweens_{clock_};
   AppEvents app_;
+  SoundEffects effects_{services_.effects};
   std::vector<std::unique_ptr<VisualNode>> removed_;
   std::uint64_t revision_ = 0;
   std::unique_ptr<VisualNode> stage_;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/Runtime.h"
 #include "room/NumberedName.h"
 
 namespace levels {
@@ -58,6 +59,8 @@ void DialLock::click_fun1(engine::VisualNode& pressed) {
   const int j = room::numberAfter(pressed.name(), 1);
   if (j < 1 || j > static_cast<int>(all_.size())) return;
   pressed.showState(pressed.state() < pressed.stateCount() ? pressed.state() + 1 : 1);
+  auto& effects = node_.runtime().effects();
+  effects.play(engine::Effect::Dial);
   // count carries over between presses, but one press turns one dial, so it reaches the dial
   // count only when every dial shows its target after this press.
   for (int i = 1; i <= static_cast<int>(all_.size()); ++i) {
@@ -68,6 +71,7 @@ void DialLock::click_fun1(engine::VisualNode& pressed) {
       count_ = 0;
     }
     if (count_ == static_cast<int>(all_.size())) {
+      effects.play(engine::Effect::Unlock);
       solvedOnce_ = true;
       setArmed(false);
       node_.after(kActDelay, [this] { out1fun1(); });

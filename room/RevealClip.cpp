@@ -1,5 +1,6 @@
 #include "room/RevealClip.h"
 
+#include "engine/Runtime.h"
 #include "room/NumberedName.h"
 #include "room/Room.h"
 
@@ -34,6 +35,9 @@ void RevealClip::stateEntered(int state) {
   entered_ = true;
   Room* r = room();
   if (config_.steps(state)) {
+    // One sound for the whole opening, as it starts to step.
+    if (state == 1 || !config_.steps(state - 1))
+      node_.runtime().effects().play(engine::Effect::Reveal);
     if (config_.blocking && r != nullptr) r->block(this, true);
     node_.after(kStep, [this, state] { node_.showState(state + 1); });
   } else if (config_.blocking && r != nullptr) {

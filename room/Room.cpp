@@ -336,6 +336,7 @@ void Room::exitReached(bool callsIncFunc) {
   host_.hideOptions();
   host_.scoreFunc(data_.params.level);
   if (callsIncFunc) host_.incFunc();
+  playEffect(engine::Effect::LevelEnd);
   node_.after(400, [this] { tweeningFunc(); });
 }
 

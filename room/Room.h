@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Inspectable.h"
+#include "engine/SoundEffects.h"
 #include "engine/VisualNode.h"
 #include "room/CloseUpPanel.h"
 #include "room/Flags.h"
@@ -75,6 +76,11 @@ class Room : public engine::Behavior, public engine::Inspectable {
   void hitfunction(engine::VisualNode& hotspot);
   void stagefix();
   void fillnull();
+  // The answer to an item tried where it does not fit: its icon shakes, keeping its glow until
+  // the shake is over, while the selection has already ended.
+  void shakeIcon(int item);
+  // A sound effect, unless the player has the sound off.
+  void playEffect(engine::Effect effect) const;
   // The named consumption (freefun1, freefun2): its item leaves the bar once.
   bool consume(const std::string& operation);
   bool freefun1() {
@@ -154,6 +160,7 @@ class Room : public engine::Behavior, public engine::Inspectable {
   void closePanel(CloseUpPanel& panel);
   void showCount();
   void validate() const;
+  void shakeStep(int item, std::size_t step);
 
   engine::VisualNode& node_;
   RoomHost& host_;

@@ -1,4 +1,7 @@
 // The player's hand: pickup, selection, use on hotspots, close-up panels and consumption.
+#include <array>
+
+#include "engine/Runtime.h"
 #include "room/NumberedName.h"
 #include "room/Room.h"
 
@@ -7,6 +10,10 @@ namespace {
 
 // Pickups carry their item number after six characters: object3, rowdyy2.
 constexpr std::size_t kPickupPrefix = 6;
+
+// The wrong-item shake: offsets from the icon's slot, one every step.
+constexpr std::array<float, 6> kShake = {-9, 9, -7, 7, -3, 0};
+constexpr engine::Millis kShakeStep = 40;
 
 }  // namespace
 
@@ -22,6 +29,7 @@ void Room::addfun(engine::VisualNode& pickup, int item) {
   flags_.set(numbered(data_.params.shownFlag, k));
   bar_.addstore(k);
   bar_.move_inv();
+  playEffect(engine::Effect::Pickup);
 }
 
 void Room::addfun1(engine::VisualNode& pickup) {
@@ -36,6 +44,7 @@ void Room::addfun1(engine::VisualNode& pickup) {
   // Only the first piece gives the icon a slot; the others only raise its number.
   if (held <= 1) bar_.addstore(c.item);
   bar_.move_inv();
+  playEffect(engine::Effect::Pickup);
 }
 
 void Room::showCount() {
@@ -80,6 +89,7 @@ void Room::openPanel(CloseUpPanel& panel) {
   // The highlight stays on the icon's slot until the panel closes.
   if (!data_.params.panels.keepsSelection) selected_ = 0;
   flags_.set(c.openFlag.empty() ? "panelvar1" : c.openFlag);
+  playEffect(engine::Effect::Slide);
   if (auto* i = icon(c.item)) i->hide();
   panel.open([this, &panel] { closePanel(panel); });
   for (const auto& a : c.onOpen) run(a);
@@ -87,6 +97,7 @@ void Room::openPanel(CloseUpPanel& panel) {
 
 void Room::closePanel(CloseUpPanel& panel) {
   if (!panel.close()) return;
+  playEffect(engine::Effect::Slide);
   const CloseUpSpec& c = panel.spec();
   // The options button stays covered while another panel is still open.
   host_.setOphideVisible(panelOpen());
@@ -136,10 +147,43 @@ void Room::hitfunction(engine::VisualNode& hotspot) {
   const int n = numberAfter(hotspot.name(), data_.params.useHotspotPrefix.size());
   if (selected_ == 0) return;
   const int k = selected_;
+  bool used = false;
   for (const auto& row : data_.uses) {
-    if (rowApplies(row, k, n)) carryOut(row, hotspot);
+    if (!rowApplies(row, k, n)) continue;
+    // Heard before what the use opens starts to sound.
+    if (!used) playEffect(engine::Effect::Place);
+    used = true;
+    carryOut(row, hotspot);
   }
-  stagefix();
+  if (used) {
+    stagefix();
+    return;
+  }
+  playEffect(engine::Effect::Wrong);
+  selected_ = 0;
+  shakeIcon(k);
+}
+
+void Room::shakeIcon(int item) {
+  shakeStep(item, 0);
+}
+
+void Room::shakeStep(int item, std::size_t step) {
+  auto* i = icon(item);
+  auto* slot = bar_.slotNode(bar_.slotOf(item));
+  // The icon left the bar meanwhile, or the shake is over: the glow goes unless the player has
+  // picked the item up again.
+  if (i == nullptr || slot == nullptr || step == kShake.size()) {
+    if (selected_ == 0) fillnull();
+    return;
+  }
+  // Aimed at the slot as it is now, so a bar that pages meanwhile still gets the icon back.
+  node_.runtime().tweens().to(*i, {.x = slot->x() + kShake[step]}, kShakeStep, engine::Ease::Linear,
+                              [this, item, step] { shakeStep(item, step + 1); });
+}
+
+void Room::playEffect(engine::Effect effect) const {
+  node_.runtime().effects().play(effect);
 }
 
 void Room::carryOut(const UseRow& row, engine::VisualNode& hotspot) {

@@ -13,7 +13,8 @@ struct HeadlessPlatform {
       : app(log, arm), random(seed), store(profileDir) {}
 
   ServiceSet services() {
-    return ServiceSet{&sound, &browser, &app, &bannerAds, &videoAds, &rating, &random, &store};
+    return ServiceSet{&sound,  &browser, &app,   &bannerAds, &videoAds,
+                      &rating, &random,  &store, &effects};
   }
 
   // What a script says a service reported back: "ads2" "shown"|"hidden", "rating" "rated".
@@ -32,6 +33,7 @@ struct HeadlessPlatform {
 
   CallLog log;
   RecordingSound sound{log};
+  RecordingEffects effects{log};
   RecordingBrowser browser{log};
   RecordingApp app;
   RecordingBannerAds bannerAds{log};

@@ -9,6 +9,10 @@ void RecordingSound::stopAll() {
   log_.add("sound.stopAll");
 }
 
+void RecordingEffects::effect(const std::string& name) {
+  log_.add("sound.effect", {name});
+}
+
 void RecordingBrowser::open(const std::string& url) {
   log_.add("browser.open", {url});
 }

@@ -18,6 +18,15 @@ class RecordingSound : public SoundService {
   CallLog& log_;
 };
 
+class RecordingEffects : public SoundEffectService {
+ public:
+  explicit RecordingEffects(CallLog& log) : log_(log) {}
+  void effect(const std::string& name) override;
+
+ private:
+  CallLog& log_;
+};
+
 class RecordingBrowser : public BrowserService {
  public:
   explicit RecordingBrowser(CallLog& log) : log_(log) {}

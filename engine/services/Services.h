@@ -14,6 +14,14 @@ class SoundService {
   virtual void stopAll() = 0;
 };
 
+// Short sounds beside the music; one must never wait for the sound to be played.
+class SoundEffectService {
+ public:
+  virtual ~SoundEffectService() = default;
+  // Plays the named effect once, over whatever else is playing.
+  virtual void effect(const std::string& name) = 0;
+};
+
 class BrowserService {
  public:
   virtual ~BrowserService() = default;

@@ -57,6 +57,7 @@ void Level1::armSwitches() {
 }
 
 void Level1::switchfun2() {
+  playEffect(engine::Effect::Button);
   setFlag("h11");
   apply({{"", room::act::state("mirror_mc", 10)},
          {"", room::act::state("light_mc", 2)},
@@ -64,6 +65,7 @@ void Level1::switchfun2() {
 }
 
 void Level1::switchfun3() {
+  playEffect(engine::Effect::Button);
   setFlag("h12");
   apply({{"", room::act::state("mirror1_mc", 10)},
          {"", room::act::state("light1_mc", 2)},
@@ -134,12 +136,14 @@ void Level1::pofun() {
   block(&kEndHold, true);
   if (pofunStarted_) return;
   pofunStarted_ = true;
+  playEffect(engine::Effect::Unlock);
   node().after(kUnlock, [this] { goTo("s36"); });
 }
 
 void Level1::openDoor() {
   if (flags().count("ov") != 1) return;
   flags().setCount("ov", 2);
+  playEffect(engine::Effect::Reveal);
   if (auto* door = element("overdoor_mc/overdoor1_mc")) door->playFrom(2);
   doorWatch_ = node().runtime().clock().eachFrame([this] { endWhenDoorOpen(); });
 }
@@ -248,7 +252,11 @@ void Level1::showReady() {
 
 void Level1::powerfun() {
   // The television is only in s18; elsewhere the button does nothing and the panel stays.
-  if (scene() != "s18" || flag("h9")) return;
+  if (scene() != "s18" || flag("h9")) {
+    playEffect(engine::Effect::Wrong);
+    return;
+  }
+  playEffect(engine::Effect::Button);
   setFlag("h9");
   if (auto* power = element("invent_mc/power_mc")) power->showState(2);
   if (auto* tv = element("tv_mc")) tv->playFrom(2);

@@ -1,4 +1,5 @@
-// The background track and its player: a calm loop with no click, silence without a device.
+// The background track, the sound effects and their players: a calm loop with no click, short
+// effects that start and end in silence, silence without a device.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,8 +7,10 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "desktop/MixerEffects.h"
 #include "desktop/MixerSound.h"
 #include "tools/soundgen/CalmLoop.h"
+#include "tools/soundgen/Effects.h"
 
 namespace desktop {
 namespace {
@@ -37,6 +40,34 @@ TEST(CalmLoopTest, LoopsForHalfAMinuteWithoutAClick) {
       EXPECT_GT(std::sqrt(energy / audio.rate), 0.01) << "second " << second;
     }
   }
+}
+
+TEST(SoundEffectTest, EachIsShortAudibleBelowTheMusicsPeakAndEndsInSilence) {
+  for (const auto effect : engine::kAllEffects) {
+    SCOPED_TRACE(std::string(engine::effectName(effect)));
+    const Audio audio = soundEffect(effect, 22050);
+    ASSERT_EQ(audio.channels, 2);
+    ASSERT_GT(audio.frames(), 0u);
+    EXPECT_LE(audio.frames(), static_cast<size_t>(1.5 * audio.rate));
+    float peak = 0;
+    for (const float s : audio.samples) peak = std::max(peak, std::abs(s));
+    EXPECT_GT(peak, 0.3f);
+    EXPECT_LE(peak, 0.6f);
+    // Starting from silence and ending in it: no click at either end.
+    EXPECT_LE(std::abs(audio.samples[0]), 0.05f);
+    EXPECT_LE(std::abs(audio.samples[audio.samples.size() - 1]), 0.001f);
+    EXPECT_LE(std::abs(audio.samples[audio.samples.size() - 2]), 0.001f);
+  }
+}
+
+TEST(MixerEffectsTest, WithoutADeviceEffectsAreLoggedAndSilent) {
+  engine::CallLog log;
+  std::ostringstream err;
+  MixerEffects effects(log, "/nonexistent", err);
+  EXPECT_FALSE(effects.loadAll());
+  effects.effect("pickup");
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"sound.effect pickup"});
+  EXPECT_EQ(err.str(), "");
 }
 
 TEST(MixerSoundTest, WithoutADeviceTheGameIsSilentNotBroken) {

@@ -2,11 +2,13 @@
 // dial shows its target, though its match count carries over from press to press.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 
 #include "NoHost.h"
 #include "engine/Runtime.h"
+#include "engine/services/RecordingServices.h"
 #include "levels/DialLock.h"
 #include "levels/Levels.h"
 
@@ -57,7 +59,7 @@ struct LockFixture {
   LockFixture() {
     layout.parse(kLockLayout, "lock.layout");
     layout.validate();
-    runtime = std::make_unique<engine::Runtime>(layout, engine::ServiceSet{});
+    runtime = std::make_unique<engine::Runtime>(layout, engine::ServiceSet{.effects = &effects});
     runtime->classes().add("testlock", [this](engine::VisualNode& n) {
       return std::make_unique<DialLock>(n, host, DialLock::parseTargets(n.param("all")),
                                         DialLock::Solved{});
@@ -83,12 +85,20 @@ struct LockFixture {
     return true;
   }
 
+  int heard(const std::string& name) const {
+    return static_cast<int>(
+        std::count(effectLog.lines().begin(), effectLog.lines().end(), "sound.effect " + name));
+  }
+
   NoHost host;
   engine::Layout layout;
+  engine::CallLog effectLog;
+  engine::RecordingEffects effects{effectLog};
   std::unique_ptr<engine::Runtime> runtime;
   engine::VisualNode* lockNode = nullptr;
 };
 
+// Every turn clicks; the chime rings exactly when the lock opens.
 TEST(DialLock, IsSolvedExactlyWhenEveryDialShowsItsTarget) {
   LockFixture f;
   std::mt19937 random(7);
@@ -104,6 +114,8 @@ TEST(DialLock, IsSolvedExactlyWhenEveryDialShowsItsTarget) {
     }
   }
   EXPECT_GT(solved, 10);
+  EXPECT_EQ(f.heard("dial"), 3000);
+  EXPECT_EQ(f.heard("unlock"), solved);
 }
 
 TEST(DialLock, ALockWithoutValidTargetsStaysShutAndSaysWhy) {

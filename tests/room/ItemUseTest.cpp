@@ -71,6 +71,7 @@ TEST(ItemUse, AHotspotPressWithoutAMatchingRowOnlyEndsTheSelection) {
     EXPECT_TRUE(f.at("hitobj2").visible());
     EXPECT_EQ(f.barItems(), (std::vector<int>{5, 6, 7}));
     EXPECT_EQ(f.field("dummy"), "none");
+    f.wait(300);  // the wrong item's icon has shaken
     EXPECT_FALSE(glows(f, "obj7"));
     EXPECT_FALSE(glows(f, "pos3"));
   }

@@ -291,7 +291,7 @@ class RoomFixture {
       : data_(std::move(data)) {
     layout.parse(fixtureLayout(names), "fixture.layout");
     layout.validate();
-    runtime = std::make_unique<engine::Runtime>(layout, engine::ServiceSet{});
+    runtime = std::make_unique<engine::Runtime>(layout, engine::ServiceSet{.effects = &effects});
     registerRoomClasses(runtime->classes(), host);
     runtime->classes().add("TestRoom", [this](engine::VisualNode& n) {
       auto r = std::make_unique<Room>(n, host, data_);
@@ -349,6 +349,9 @@ class RoomFixture {
 
   FakeHost host;
   engine::Layout layout;
+  // The sound effects the room asked for, one "sound.effect NAME" line each.
+  engine::CallLog effectLog;
+  engine::RecordingEffects effects{effectLog};
   std::unique_ptr<engine::Runtime> runtime;
   engine::VisualNode* roomNode = nullptr;
 

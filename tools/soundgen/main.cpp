@@ -1,15 +1,28 @@
-// Writes the game's background track: keyhole_soundgen OUT.wav
+// Writes the game's sounds into a folder: keyhole_soundgen DIR
+// (bgSound.wav, the background track, and one NAME.wav per sound effect).
+#include <filesystem>
 #include <iostream>
+#include <string>
 
 #include "tools/soundgen/CalmLoop.h"
+#include "tools/soundgen/Effects.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::cerr << "usage: keyhole_soundgen OUT.wav\n";
+    std::cerr << "usage: keyhole_soundgen DIR\n";
     return 2;
   }
+  const std::filesystem::path dir = argv[1];
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
   std::string error;
-  if (!desktop::writeWav(desktop::calmLoop(), argv[1], error)) {
+  bool ok = desktop::writeWav(desktop::calmLoop(), (dir / "bgSound.wav").string(), error);
+  for (const auto effect : engine::kAllEffects) {
+    if (!ok) break;
+    const auto file = dir / (std::string(engine::effectName(effect)) + ".wav");
+    ok = desktop::writeWav(desktop::soundEffect(effect), file.string(), error);
+  }
+  if (!ok) {
     std::cerr << "keyhole_soundgen: " << error << "\n";
     return 1;
   }
