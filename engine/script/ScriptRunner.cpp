@@ -54,6 +54,35 @@ void printTree(std::ostream& out, const VisualNode& node, int depth) {
   for (const auto& c : node.children()) printTree(out, *c, depth + 1);
 }
 
+// Every element a press would act on, with its box on the stage and how much of that box a
+// press reaches (the rest lies under something else): "path x y w h reach%".
+void printPressable(std::ostream& out, const VisualNode& node, const PointerInput& pointer) {
+  if (!node.visible()) return;
+  if (node.hasHandlers(PointerType::Down) || node.hasHandlers(PointerType::Click)) {
+    const Box b = node.stageBounds();
+    int hits = 0, samples = 0;
+    for (int i = 0; i < 16; ++i) {
+      for (int j = 0; j < 16; ++j) {
+        const float x = b.x + b.w * (static_cast<float>(i) + 0.5f) / 16;
+        const float y = b.y + b.h * (static_cast<float>(j) + 0.5f) / 16;
+        ++samples;
+        for (const VisualNode* t = pointer.hitTest(x, y); t != nullptr; t = t->parent()) {
+          if (t == &node) {
+            ++hits;
+            break;
+          }
+        }
+      }
+    }
+    if (node.visibleOnStage() && node.parent() != nullptr) {
+      out << node.path() << " " << formatNumber(std::round(b.x)) << " "
+          << formatNumber(std::round(b.y)) << " " << formatNumber(std::round(b.w)) << " "
+          << formatNumber(std::round(b.h)) << " " << hits * 100 / samples << "%\n";
+    }
+  }
+  for (const auto& c : node.children()) printPressable(out, *c, pointer);
+}
+
 }  // namespace
 
 bool splitScriptLine(const std::string& line, std::vector<std::string>& words) {
@@ -366,6 +395,8 @@ void ScriptRunner::expect(const std::vector<std::string>& w) {
 void ScriptRunner::print(const std::vector<std::string>& w) {
   if (w.size() == 2 && w[1] == "tree") {
     printTree(out_, rt_.stage(), 0);
+  } else if (w.size() == 2 && w[1] == "pressable") {
+    printPressable(out_, rt_.stage(), rt_.pointer());
   } else if (w.size() == 2 && w[1] == "calls") {
     for (size_t i = logStart_; i < log_.lines().size(); ++i) out_ << log_.lines()[i] << "\n";
   } else if (w.size() == 3 && w[1] == "field") {
@@ -382,7 +413,7 @@ void ScriptRunner::print(const std::vector<std::string>& w) {
          << " at " << formatNumber(n.x()) << " " << formatNumber(n.y()) << " text "
          << quoted(n.text()) << "\n";
   } else {
-    scriptError("usage: print PATH | field NAME | record KEY | tree | calls");
+    scriptError("usage: print PATH | field NAME | record KEY | tree | pressable | calls");
   }
 }
 

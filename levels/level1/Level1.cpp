@@ -176,6 +176,11 @@ void Level1::turnfun1() {
             [this](const engine::PointerEvent&) { objectFun6(); });
     }
     if (auto* icon = bar().iconNode(kHolder)) icon->showState(2);
+    // The first press opens the holder: its lid comes off, as the icon shows it open.
+    if (auto* lid = element("invent1_mc/sObj8/lid_mc"); lid != nullptr && lid->visible()) {
+      lid->hide();
+      playEffect(engine::Effect::Reveal);
+    }
   } else if (auto* b = element("invent1_mc/sObj8/sObj5")) {
     b->setHandCursor(true);
     b->on(engine::PointerType::Down, "objectFun5",

@@ -85,7 +85,10 @@ std::vector<SceneSpec> scenes() {
         {"swn",        act::state("orange_mc", 2)},
         {"w12",        act::hide("orange_mc/halfkey_mc")},
         {"h9",         act::state("tv1_mc", 2)},
-        {"h19",        act::state("alpa_mc", 2)}}, SceneRole::MainView},
+        {"h19",        act::state("alpa_mc", 2)},
+        // The far speaker as s25 to s28 leave it: grille off, then the magnet gone.
+        {"h22",        act::state("speaker1_mc", 2)},
+        {"h32",        act::state("speaker1_mc", 3)}}, SceneRole::MainView},
       {"s2", "s1",
        {{"prev_btn",     "s1",   {},               "prevfun"},
         {"table_mc",     "s7",   {{"h7", "s8"}},   "nextfun"},

@@ -2,6 +2,8 @@
 // looked for, and each lock opens on the symbols its clue shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "NoHost.h"
 #include "app/Game.h"
 #include "engine/Layout.h"
@@ -30,6 +32,23 @@ TEST(Level1Tables, EveryElementTheTablesNameIsPlacedWhereItIsLookedFor) {
   EXPECT_TRUE(problems.empty()) << all;
 }
 
+// Whatever invites a press (the hand cursor) is a target a finger or a mouse meets at once.
+TEST(Level1Layout, EveryPressablePlaceIsAtLeast64By64) {
+  std::string small;
+  for (const auto& [name, symbol] : shippedLayout().symbols()) {
+    if (symbol.file.find("level1.layout") == std::string::npos) continue;
+    for (const auto& child : symbol.children) {
+      if (!child.hand) continue;
+      const engine::Box& b = shippedLayout().get(child.symbol).box;
+      if (b.w * child.scaleX < 64 || b.h * child.scaleY < 64) {
+        small += "\n  " + name + "/" + child.name + " (" + child.symbol + ", line " +
+                 std::to_string(child.line) + ")";
+      }
+    }
+  }
+  EXPECT_EQ(small, "") << "smaller than 64 x 64:" << small;
+}
+
 using testing::NoHost;
 
 TEST(Level1Tables, TheRoomAcceptsThem) {
@@ -42,18 +61,25 @@ TEST(Level1Tables, TheRoomAcceptsThem) {
 }
 
 // The clues show the symbols; the layout's `param all` names target states; each target state
-// must be labelled with its clue's symbol, and each dial must have the lock's number of states.
+// must be labelled with its clue's symbol. Round the cycle every dial shows each symbol of its
+// lock once, in order, with no gap a player would read as a fault (9 states are 1 to 9, not 0 to
+// 8), and the art of a state is the picture of its symbol.
 TEST(Level1Locks, EachLockOpensOnTheSymbolsOfItsClue) {
   struct Case {
     const char* lockClass;
-    int states;
+    std::vector<std::string> alphabet;
     std::vector<std::string> symbols;
     std::vector<int> pressesFromStart;
   };
+  auto run = [](char first, char last) {
+    std::vector<std::string> symbols;
+    for (char c = first; c <= last; ++c) symbols.emplace_back(1, c);
+    return symbols;
+  };
   const Case cases[] = {
-      {"bwpz", 10, {"2", "0", "7", "7"}, {4, 6, 2, 3}},
-      {"clz", 9, {"3", "0", "5", "4"}, {7, 8, 0, 6}},
-      {"bmm", 26, {"4", "64", "28", "00"}, {1, 14, 14, 12}},
+      {"bwpz", run('0', '9'), {"2", "0", "7", "7"}, {4, 6, 2, 3}},
+      {"clz", run('1', '9'), {"4", "1", "6", "5"}, {7, 8, 0, 6}},
+      {"bmm", run('A', 'Z'), {"B", "Q", "H", "A"}, {1, 14, 14, 12}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lockClass);
@@ -64,6 +90,7 @@ TEST(Level1Locks, EachLockOpensOnTheSymbolsOfItsClue) {
     ASSERT_NE(lock, nullptr);
     const std::vector<int> targets = DialLock::parseTargets(lock->param("all"));
     ASSERT_EQ(targets.size(), 4u);
+    const auto n = static_cast<int>(c.alphabet.size());
     for (int j = 1; j <= 4; ++j) {
       const engine::ChildSpec* dial = nullptr;
       for (const auto& child : lock->children) {
@@ -71,9 +98,20 @@ TEST(Level1Locks, EachLockOpensOnTheSymbolsOfItsClue) {
       }
       ASSERT_NE(dial, nullptr) << "dial s" << j;
       const engine::Symbol& d = shippedLayout().get(dial->symbol);
+      ASSERT_EQ(d.stateCount(), n) << "dial s" << j;
+      const std::string& start = d.states[0].label;
+      const auto at = std::find(c.alphabet.begin(), c.alphabet.end(), start.substr(1));
+      ASSERT_NE(at, c.alphabet.end()) << "dial s" << j << " starts on " << start;
+      const auto offset = static_cast<int>(at - c.alphabet.begin());
+      for (int state = 1; state <= n; ++state) {
+        const std::string& symbol = c.alphabet[static_cast<size_t>((offset + state - 1) % n)];
+        const auto& spec = d.states[static_cast<size_t>(state) - 1];
+        EXPECT_EQ(spec.label, "n" + symbol) << "dial s" << j << " state " << state;
+        EXPECT_EQ(spec.art, "level1/dial_" + std::string(c.lockClass) + "_" + symbol + ".svg")
+            << "dial s" << j << " state " << state;
+      }
       const int target = targets[static_cast<size_t>(j) - 1];
-      EXPECT_EQ(d.stateCount(), c.states) << "dial s" << j;
-      ASSERT_LE(target, d.stateCount()) << "dial s" << j;
+      ASSERT_LE(target, n) << "dial s" << j;
       EXPECT_EQ(d.states[static_cast<size_t>(target) - 1].label,
                 "n" + c.symbols[static_cast<size_t>(j) - 1])
           << "dial s" << j;
