@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/AppContext.h"
+#include "app/DataFolders.h"
 #include "app/Main.h"
 #include "i18n/Languages.h"
 
@@ -40,7 +41,7 @@ class GameScriptTarget : public engine::ScriptTarget {
 }  // namespace
 
 std::filesystem::path Game::defaultAssetDir() {
-  return KEYHOLE_ASSET_DIR;
+  return gameData().assets;
 }
 
 Game::Game(GameOptions options, engine::ServiceSet services)

@@ -18,7 +18,7 @@ class Main;
 struct AppContext;
 
 struct GameOptions {
-  std::filesystem::path assetDir;  // layout/, art/, sound/; empty = the build's own assets
+  std::filesystem::path assetDir;  // layout/ and art/; empty = the game's own (gameData())
   // Bytes of the game's content loaded so far and in all, asked on every frame of the
   // loading screen. Empty = everything counts as loaded from the start (headless).
   std::function<std::pair<std::uint64_t, std::uint64_t>()> loadProgress;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "app/DataFolders.h"
 #include "app/Game.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/services/HeadlessPlatform.h"
@@ -45,7 +46,7 @@ int runHeadless(const CommandLine& commandLine) {
 std::vector<std::filesystem::path> walkthroughScripts() {
   std::vector<std::filesystem::path> scripts;
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(KEYHOLE_WALKTHROUGH_DIR, ec)) {
+  for (const auto& entry : std::filesystem::directory_iterator(gameData().walkthroughs, ec)) {
     if (entry.path().extension() == ".txt") scripts.push_back(entry.path());
   }
   std::sort(scripts.begin(), scripts.end());

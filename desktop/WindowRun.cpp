@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/DataFolders.h"
 #include "app/Game.h"
 #include "app/HeadlessRun.h"
 #include "desktop/ArtPrefetch.h"
@@ -165,7 +166,7 @@ void WindowRun::openServices() {
   if (scripted()) {
     // Real music; every other service is a fake of the headless platform (startGame), so a
     // script means the same in a window as headless.
-    p.sound = std::make_unique<MixerSound>(p.log, KEYHOLE_SOUND_DIR, std::cerr);
+    p.sound = std::make_unique<MixerSound>(p.log, app::gameData().sound, std::cerr);
     if (p.sound->openDevice()) openEffects();
     p.window->setFullScreen(!commandLine_.windowed);
     return;
@@ -185,13 +186,13 @@ void WindowRun::openServices() {
   p.bannerAds = std::make_unique<HouseBannerAds>(p.log, *p.overlays);
   p.videoAds = std::make_unique<HouseVideoAds>(p.log, *p.overlays, reports);
   p.rating = std::make_unique<HouseRating>(p.log, *p.overlays, *p.store, *p.browser, reports);
-  p.sound = std::make_unique<MixerSound>(p.log, KEYHOLE_SOUND_DIR, std::cerr);
+  p.sound = std::make_unique<MixerSound>(p.log, app::gameData().sound, std::cerr);
   if (p.sound->openDevice()) openEffects();
 }
 
 void WindowRun::openEffects() {
   auto& p = *parts_;
-  p.effects = std::make_unique<MixerEffects>(p.log, KEYHOLE_SOUND_DIR, std::cerr);
+  p.effects = std::make_unique<MixerEffects>(p.log, app::gameData().sound, std::cerr);
   p.effects->loadAll();
 }
 

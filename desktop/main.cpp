@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/DataFolders.h"
 #include "app/HeadlessRun.h"
 #include "desktop/DesktopMain.h"
 #include "engine/script/ScriptRunner.h"
@@ -19,6 +20,12 @@ int main(int argc, char** argv) {
   if (commandLine.headless && !commandLine.record.empty()) {
     std::cerr << "keyhole: --record writes what a player does in the window; not with --headless\n";
     return 2;
+  }
+  try {
+    app::gameData();
+  } catch (const app::DataNotFound& e) {
+    std::cerr << "keyhole: " << e.what() << "\n";
+    return 1;
   }
   if (commandLine.headless && commandLine.screenshot.empty()) return app::runHeadless(commandLine);
   return desktop::run(commandLine);
