@@ -11,7 +11,7 @@ ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: deps build play test test-fast test-asan clean
+.PHONY: deps build play test test-fast test-asan package clean
 
 deps:
 	@scripts/install-deps.sh
@@ -33,6 +33,10 @@ test-asan: deps
 	  -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	$(call TEST_ENV,$(ASAN_BUILD)) $(ASAN_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+# The Debian package, build/keyhole_VERSION_ARCH.deb (CPack).
+package: build
+	cmake --build $(BUILD) --target package
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
