@@ -2,11 +2,12 @@
 # The Debian package on a fresh Debian 12, from a clean clone of this repository's HEAD:
 #   1. a fresh root (debootstrap) builds the package, with nothing but scripts/install-deps.sh;
 #   2. another fresh root installs it with `apt-get install ./keyhole_*.deb`, an ordinary user
-#      starts it headless (a screenshot of the title screen) and it is purged again, with a
-#      check that none of its files is left behind.
+#      starts it headless (screenshots of the title screen, in English and with Japanese
+#      picked, which is saved in the user's data folder) and it is purged again: no file of the
+#      package may be left, and the user's saved record must stay.
 # Needs root, debootstrap and the network. Takes a while: the build alone is minutes.
 #   scripts/package-check.sh [WORK_DIR]        (default /var/tmp/keyhole-package-check)
-# Leaves WORK_DIR/keyhole_*.deb, WORK_DIR/title.png and the log of each stage.
+# Leaves WORK_DIR/keyhole_*.deb, WORK_DIR/title.png, title-ja.png and the log of each stage.
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 work=${1:-/var/tmp/keyhole-package-check}
@@ -78,6 +79,13 @@ cat >"$work/run/tmp/title.txt" <<'SCRIPT'
 wait 3200
 expect screen playPage
 SCRIPT
+cat >"$work/run/tmp/japanese.txt" <<'SCRIPT'
+# Japanese picked on the title screen: drawn with the packaged fonts, kept in the saved record.
+wait 3200
+over combobox
+press lb7/txt
+expect record strloc 7
+SCRIPT
 in_root run bash -euo pipefail -c "
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -q
@@ -87,9 +95,11 @@ in_root run bash -euo pipefail -c "
   useradd --create-home player
   runuser -u player -- env HOME=/home/player keyhole --headless --script /tmp/title.txt \
     --screenshot /home/player/title.png
-  cp /home/player/title.png /tmp/title.png
-  echo \"started \$(command -v keyhole) as player; the player's saved data folder:\"
-  ls -la /home/player/.local/share/keyhole 2>&1 || true
+  runuser -u player -- env HOME=/home/player keyhole --headless --script /tmp/japanese.txt \
+    --screenshot /home/player/title-ja.png
+  cp /home/player/title.png /home/player/title-ja.png /tmp/
+  echo \"started \$(command -v keyhole) as player; the player's saved data:\"
+  ls -l /home/player/.local/share/keyhole
   apt-get purge -y -q keyhole
   apt-get autoremove --purge -y -q
   # What the package owned and is still there (folders others share, such as /usr/share, stay).
@@ -98,7 +108,8 @@ in_root run bash -euo pipefail -c "
   done </tmp/files)
   if [[ -n \$left ]]; then echo 'left behind:'; echo \"\$left\"; exit 1; fi
   echo 'nothing of the package left behind'
-  ls -d /home/player/.local/share/keyhole 2>/dev/null && echo \"(the player's data stays)\" || true
+  [[ -f /home/player/.local/share/keyhole/Rirov.json ]] || { echo 'the saved record went too'; exit 1; }
+  echo \"the player's saved record stays\"
 " >"$work/run.log" 2>&1 || die "installing, starting or purging failed; see $work/run.log"
-cp "$work/run/tmp/title.png" "$work/title.png"
-say "passed: the title screen as the installed game drew it is $work/title.png"
+cp "$work/run/tmp/title.png" "$work/run/tmp/title-ja.png" "$work/"
+say "passed: the title screen as the installed game drew it: $work/title.png, $work/title-ja.png"
