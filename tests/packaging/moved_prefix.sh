@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a prefix, moves the prefix elsewhere and plays from the moved copy:
-#   moved_prefix.sh CMAKE BUILD_DIR SOURCE_DIR PNG_CHECK
-set -eu
-cmake=$1 build=$2 source=$3 png_check=$4
+#   moved_prefix.sh CMAKE BUILD_DIR SOURCE_DIR SOUND_DIR PNG_CHECK
+set -eu -o pipefail
+cmake=$1 build=$2 source=$3 sound=$4 png_check=$5
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "moved_prefix: $*"; exit 1; }
@@ -11,12 +11,16 @@ fail() { echo "moved_prefix: $*"; exit 1; }
 mv "$work/first" "$work/moved"
 prefix=$work/moved data=$work/moved/share/keyhole
 
-# The data is all there: the folders whole, the generated sounds as the build made them.
-for folder in layout art; do
-  diff -r "$source/assets/$folder" "$data/$folder" || fail "$folder differs from the source's"
-done
-diff -r "$build/desktop/sound" "$data/sound" || fail "the sounds differ from the build's"
-ls "$build/desktop/sound"/*.wav >/dev/null 2>&1 || fail "the build made no sound"
+# same_files FROM TO: every file under FROM is under TO too, byte for byte.
+same_files() {
+  (cd "$1" && find . -type f) | while read -r file; do
+    cmp -s "$1/$file" "$2/$file" || fail "${file#./} is not installed as in $1"
+  done
+}
+# The data is all there: every asset, every sound the build made.
+same_files "$source/assets" "$data"
+ls "$sound"/*.wav >/dev/null 2>&1 || fail "the build made no sound"
+same_files "$sound" "$data/sound"
 for file in share/applications/keyhole.desktop share/icons/hicolor/scalable/apps/keyhole.svg \
             share/metainfo/com.example.keyhole.metainfo.xml; do
   [[ -f "$prefix/$file" ]] || fail "$file is not installed"
