@@ -19,7 +19,7 @@ Main::Main(engine::VisualNode& node, AppContext& context) : node_(node), context
   services().app->keepAwake();
   rt().app().onKey("handleKeys", [this](engine::Key key) { handleKeys(key); });
   // The root is the host of every room and of the room engine's widgets.
-  room::registerRoomClasses(rt().classes(), *this);
+  room::registerRoomClasses(rt().classes(), *this, levels::revealTable());
   levels::registerLevelClasses(rt().classes(), *this);
   // 4. Open the record "Rirov"; 5. the language tables are in the context; 6. restore.
   store_ = std::make_unique<progress::ProgressStore>(*services().store);

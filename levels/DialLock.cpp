@@ -1,6 +1,8 @@
 #include "levels/DialLock.h"
 
 #include <charconv>
+#include <iostream>
+#include <memory>
 
 #include "engine/Runtime.h"
 #include "room/NumberedName.h"
@@ -8,8 +10,12 @@
 namespace levels {
 
 DialLock::DialLock(engine::VisualNode& node, room::RoomHost& host, std::vector<int> targets,
-                   Solved solved)
-    : node_(node), host_(host), all_(std::move(targets)), solved_(std::move(solved)) {}
+                   Solved solved, std::string condition)
+    : node_(node),
+      host_(host),
+      all_(std::move(targets)),
+      solved_(std::move(solved)),
+      condition_(std::move(condition)) {}
 
 std::vector<int> DialLock::parseTargets(const std::string& text) {
   std::vector<int> targets;
@@ -61,11 +67,12 @@ void DialLock::click_fun1(engine::VisualNode& pressed) {
   pressed.showState(pressed.state() < pressed.stateCount() ? pressed.state() + 1 : 1);
   auto& effects = node_.runtime().effects();
   effects.play(engine::Effect::Dial);
+  const bool condition = conditionHolds();
   // count carries over between presses, but one press turns one dial, so it reaches the dial
   // count only when every dial shows its target after this press.
   for (int i = 1; i <= static_cast<int>(all_.size()); ++i) {
     auto* d = dial(i);
-    if (d != nullptr && d->state() == all_[static_cast<size_t>(i) - 1]) {
+    if (condition && d != nullptr && d->state() == all_[static_cast<size_t>(i) - 1]) {
       ++count_;
     } else {
       count_ = 0;
@@ -80,10 +87,20 @@ void DialLock::click_fun1(engine::VisualNode& pressed) {
   }
 }
 
+room::Room* DialLock::room() const {
+  room::Room* r = room::Room::enclosing(node_);
+  return r != nullptr ? r : host_.bgClip();
+}
+
+bool DialLock::conditionHolds() const {
+  if (condition_.empty()) return true;
+  const room::Room* r = room();
+  return r != nullptr && r->flag(condition_);
+}
+
 void DialLock::out1fun1() {
-  room::Room* room = room::Room::enclosing(node_);
-  if (room == nullptr) room = host_.bgClip();
-  if (room != nullptr && solved_) solved_(*room);
+  room::Room* r = room();
+  if (r != nullptr && solved_) solved_(*r);
 }
 
 std::optional<std::string> DialLock::field(const std::string& name) const {
@@ -91,6 +108,32 @@ std::optional<std::string> DialLock::field(const std::string& name) const {
   if (name == "armed") return std::string(armed_ ? "true" : "false");
   if (name == "solved") return std::string(solvedOnce_ ? "true" : "false");
   return std::nullopt;
+}
+
+void registerDialLocks(engine::ClassRegistry& classes, room::RoomHost& host,
+                       std::vector<DialLockClass> locks) {
+  for (auto& lock : locks) {
+    auto shared = std::make_shared<const DialLockClass>(std::move(lock));
+    classes.add(shared->className,
+                [&host, shared](engine::VisualNode& n) -> std::unique_ptr<engine::Behavior> {
+                  std::vector<int> targets = DialLock::parseTargets(n.param("all"));
+                  if (targets.empty()) {
+                    // The layout check reports this with its place; here the lock stays shut.
+                    std::cerr << n.symbol().file << ":" << n.symbol().line << ": "
+                              << shared->className << " " << n.name()
+                              << ": 'param all' must list one target state per dial, as in "
+                                 "5,7,3,4; got '"
+                              << n.param("all") << "'\n";
+                    return nullptr;
+                  }
+                  return std::make_unique<DialLock>(
+                      n, host, std::move(targets),
+                      [shared](room::Room& room) {
+                        for (const auto& a : shared->solved) room.run(a);
+                      },
+                      n.param("when"));
+                });
+  }
 }
 
 }  // namespace levels

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ClassRegistry.h"
 #include "engine/Inspectable.h"
 #include "engine/Scheduler.h"
 #include "engine/VisualNode.h"
@@ -22,7 +23,10 @@ class DialLock : public engine::Behavior, public engine::Inspectable {
   using Solved = std::function<void(room::Room&)>;
 
   // `targets[j-1]` is the state dial j must show. The action runs on the room the lock lies in.
-  DialLock(engine::VisualNode& node, room::RoomHost& host, std::vector<int> targets, Solved solved);
+  // With a `condition` flag, a dial counts as on target only while the room has that flag set
+  // (read at each press), so the lock stays shut until then.
+  DialLock(engine::VisualNode& node, room::RoomHost& host, std::vector<int> targets, Solved solved,
+           std::string condition = {});
 
   // Reads "5,7,3,4" (the layout's `param all`): one state number per dial, each at least 1.
   // Empty when the text is not such a list.
@@ -43,14 +47,27 @@ class DialLock : public engine::Behavior, public engine::Inspectable {
  private:
   engine::VisualNode* dial(int j) const;
   void setArmed(bool armed);
+  room::Room* room() const;
+  bool conditionHolds() const;
 
   engine::VisualNode& node_;
   room::RoomHost& host_;
   std::vector<int> all_;  // target state of each dial
   Solved solved_;
+  std::string condition_;
   int count_ = 0;
   bool armed_ = false;
   bool solvedOnce_ = false;
 };
+
+// A lock class of a level and what solving it does. The dials, their targets (`param all`) and
+// the flag without which it stays shut (`param when`, optional) come from the layout.
+struct DialLockClass {
+  std::string className;
+  std::vector<room::Action> solved;
+};
+
+void registerDialLocks(engine::ClassRegistry& classes, room::RoomHost& host,
+                       std::vector<DialLockClass> locks);
 
 }  // namespace levels

@@ -3,11 +3,15 @@
 
 #include "engine/ClassRegistry.h"
 #include "engine/VisualNode.h"
+#include "room/RevealTable.h"
 #include "room/RoomHost.h"
 
 namespace levels {
 
 // The rooms (level1, ...) and every widget class their layouts name (bwpz, clz, bmm, ...).
 void registerLevelClasses(engine::ClassRegistry& classes, room::RoomHost& host);
+
+// The reveal configurations the rooms' layouts name: the engine's shared ones and each level's.
+room::RevealTable revealTable();
 
 }  // namespace levels

@@ -33,31 +33,6 @@ RevealTable makeBuiltIn() {
   t.add("item-8-view", C::holder(2, 2).holds({picture("object8", 8)}));
   t.add("item-9-holder", C::holder(2, 2).holds({pickup("object9")}));
   t.add("exit-level-3", C::exitDoor(5, false));
-  t.add("item-2-reveal", C::blockingSteps(6).holds({pickup("rowdyy2")}));
-  t.add("item-2-view", C::blockingSteps(6).holds({picture("rowdyy2", 2)}));
-  t.add("item-4-reveal", C::quietSteps(3).holds({pickup("object4")}));
-  t.add("item-3-holder", C::holder(2, 2).holds({pickup("object3")}));
-  t.add("item-3-view", C::holder(2, 2).holds({picture("object3", 3)}));
-  t.add("item-5-holder", C::holder(2, 2).holds({pickup("object5")}));
-  t.add("item-5-view", C::holder(2, 2).holds({picture("object5", 5)}));
-  t.add("item-1-view", C::holder(2, 2).holds({picture("object1", 1)}));
-  t.add("item-7-view-level-2", C::holder(2, 2).holds({picture("ylky", 7)}));
-  t.add("item-13-holder", C::holder(2, 2).holds({pickup("object13")}));
-  t.add("one-step-reveal", C::quietSteps(3));
-  t.add("exit-level-2", C::exitDoor(7, true));
-  // Level 2's piece reveal and switch elements, of the same kinds.
-  t.add("piece-12-reveal", C::blockingSteps(6).holds({piece("object12")}));
-  t.add("table-switch",
-        C::switchOf({.child = "chpl", .flag = "brcrt"}).holdsIn(2, {pickup("object7")}));
-  t.add("cup-switch", C::switchOf({.child = "cup", .flag = "cpb"}).holdsIn(2, {piece("object9")}));
-  t.add("panel-4-switch",
-        C::switchOf({.child = "bk", .flag = "hhk"}).holdsIn(2, {piece("object11")}));
-  t.add("item-4-clue-switch", C::switchOf({.child = "ccl2", .flag = "gd"}));
-  t.add("item-2-clue-switch", C::switchOf({.child = "clu1", .flag = "cll"}));
-  // crpz: its switch shows state 3; the press-count puzzle shows state 2, which offers a piece.
-  t.add("press-count-reward", C::switchOf({.child = "gd", .flag = "yoo", .shows = 3}, 3)
-                                  .holdsIn(2, {piece("object8")})
-                                  .setsOnHold("asas"));
   return t;
 }
 
@@ -66,6 +41,12 @@ RevealTable makeBuiltIn() {
 const RevealTable& RevealTable::builtIn() {
   static const RevealTable table = makeBuiltIn();
   return table;
+}
+
+RevealTable RevealTable::merged(const RevealTable& other) const {
+  RevealTable t = *this;
+  for (const auto& [name, config] : other.configs_) t.configs_[name] = config;
+  return t;
 }
 
 const RevealConfig* RevealTable::find(const std::string& name) const {

@@ -12,8 +12,11 @@ namespace room {
 
 class RevealTable {
  public:
-  // The configurations of levels 2 and 3.
+  // The configurations the rooms share; a level adds its own with `merged`.
   static const RevealTable& builtIn();
+
+  // This table with every configuration of `other` added (other's wins on a shared name).
+  RevealTable merged(const RevealTable& other) const;
 
   const RevealConfig* find(const std::string& name) const;
   void add(std::string name, RevealConfig config) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <ostream>
@@ -116,10 +117,16 @@ const char* ScriptRunner::help() {
   expect calls N "TEXT"          N service calls since the start (or calls reset) contain TEXT
   calls reset
   print PATH | field NAME | record KEY | tree | calls
+  include FILE          runs the commands of FILE (relative to this script's folder) here
 PATH is instance names joined by '/', each looked up among the descendants of the previous one.
 Presses only reach elements a player could reach: shown, with their centre on the stage.
 Exit status: 0 all expectations held, 1 one failed, 2 script error.)";
 }
+
+namespace {
+// An include of itself, directly or not, would otherwise never end.
+constexpr int kMaxIncludeDepth = 8;
+}  // namespace
 
 ScriptRunner::Result ScriptRunner::runFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -143,6 +150,20 @@ ScriptRunner::Result ScriptRunner::run(const std::string& text, const std::strin
     try {
       if (!splitScriptLine(line, words)) scriptError("unterminated quoted text");
       if (words.empty()) continue;
+      if (words[0] == "include") {
+        // A shared stretch of play, run in place: its own lines report its own failures.
+        if (words.size() != 2) scriptError("expected: include FILE");
+        if (includeDepth_ >= kMaxIncludeDepth) scriptError("includes nest too deep");
+        const auto path = (std::filesystem::path(fileName).parent_path() / words[1]).string();
+        ++includeDepth_;
+        const Result r = runFile(path);
+        --includeDepth_;
+        if (r != Passed) {
+          err_ << fileName << ":" << lineNo << ": in the file included here\n";
+          return r;
+        }
+        continue;
+      }
       execute(words);
       rt_.clock().runDue();
       rt_.releaseRemoved();

@@ -55,6 +55,7 @@ class ScriptRunner {
   size_t logStart_ = 0;
   std::function<void(const std::string&)> afterCommand_;
   std::function<void(Millis)> waiter_;
+  int includeDepth_ = 0;
 };
 
 // Splits a script line into words: spaces separate, "quoted text" with \" escapes is one word,

@@ -78,6 +78,18 @@ TEST(ProgressStore, APartialTimeOfAnUnfinishedLevelIsNeverRecorded) {
   EXPECT_EQ(p.timeCount[3], 20);
 }
 
+TEST(ProgressStore, ALevelEndedBeforeItsFirstSecondRecordsNothingForItsSlot) {
+  MemoryStore memory;
+  ProgressStore store(memory);
+  Progress p;
+  p.timeCount[2] = 0;
+  p.gameScore[2] = 0;
+  store.incFunc(p, 2);
+  EXPECT_EQ(memory.text("gameScore2"), "absent");
+  EXPECT_EQ(memory.text("timeCount2"), "absent");
+  EXPECT_EQ(memory.text("selectCnt"), "3");
+}
+
 TEST(ProgressStore, AResultInMemoryIsWrittenByTheNextEndOfAnyLevel) {
   MemoryStore memory;
   ProgressStore store(memory);

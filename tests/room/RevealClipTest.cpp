@@ -153,7 +153,7 @@ struct KindsRoom {
     layout.parse("symbol Blocker\n  size 1280 720\n  blocker\n", "blocker.layout");
     layout.validate();
     runtime = std::make_unique<engine::Runtime>(layout, engine::ServiceSet{});
-    registerRoomClasses(runtime->classes(), host);
+    registerRoomClasses(runtime->classes(), host, testing::fixtureReveals());
     runtime->classes().add("KindsRoom", [this](engine::VisualNode& n) {
       RoomData d;
       d.params.level = 3;

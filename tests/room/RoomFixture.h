@@ -80,6 +80,15 @@ struct FakeHost : RoomHost {
   }
 };
 
+// The shared reveal configurations and the kinds the fixtures use that only a level defines.
+inline RevealTable fixtureReveals() {
+  RevealTable own;
+  own.add("exit-level-2", RevealConfig::exitDoor(7, true));
+  own.add("item-5-view", RevealConfig::holder(2, 2).holds({picture("object5", 5)}));
+  own.add("item-4-reveal", RevealConfig::quietSteps(3).holds({pickup("object4")}));
+  return RevealTable::builtIn().merged(own);
+}
+
 // The element names the fixture's layout uses, so a test can give it level 1's.
 struct FixtureNames {
   std::string bar = "invent", slot = "pos", icon = "obj";
@@ -292,7 +301,7 @@ class RoomFixture {
     layout.parse(fixtureLayout(names), "fixture.layout");
     layout.validate();
     runtime = std::make_unique<engine::Runtime>(layout, engine::ServiceSet{.effects = &effects});
-    registerRoomClasses(runtime->classes(), host);
+    registerRoomClasses(runtime->classes(), host, fixtureReveals());
     runtime->classes().add("TestRoom", [this](engine::VisualNode& n) {
       auto r = std::make_unique<Room>(n, host, data_);
       host.room = r.get();

@@ -1,0 +1,57 @@
+#include "levels/level2/PressCountPuzzle.h"
+
+#include "room/NumberedName.h"
+
+namespace levels {
+
+PressCountPuzzle::PressCountPuzzle(engine::VisualNode& node, room::RoomHost& host,
+                                   std::vector<Button> buttons, Reward reward)
+    : node_(node), host_(host), buttons_(std::move(buttons)), reward_(std::move(reward)) {}
+
+room::Room* PressCountPuzzle::room() const {
+  room::Room* r = room::Room::enclosing(node_);
+  return r != nullptr ? r : host_.bgClip();
+}
+
+void PressCountPuzzle::attached() {
+  node_.after(kArmDelay, [this] {
+    if (solved_) return;
+    armed_ = true;
+    for (int j = 1; j <= static_cast<int>(buttons_.size()); ++j) {
+      if (auto* b = node_.child(room::numbered("s", j))) {
+        b->setHandCursor(true);
+        b->on(engine::PointerType::Down, "clrpz",
+              [this, j](const engine::PointerEvent&) { press(j); });
+      }
+    }
+  });
+}
+
+void PressCountPuzzle::press(int j) {
+  room::Room* r = room();
+  if (!armed_ || solved_ || r == nullptr || j < 1 || j > static_cast<int>(buttons_.size())) return;
+  r->flags().add(buttons_[static_cast<size_t>(j) - 1].counter, 1);
+  // A button pressed once too often cannot be taken back: only the counters' reset (the panel
+  // closing) starts a new try.
+  for (const auto& b : buttons_) {
+    if (r->flags().count(b.counter) != b.target) return;
+  }
+  solved_ = true;
+  armed_ = false;
+  node_.after(kActDelay, [this] { solve(); });
+}
+
+void PressCountPuzzle::solve() {
+  room::Room* r = room();
+  if (r == nullptr) return;
+  r->setFlag(reward_.flag);
+  if (auto* e = r->element(reward_.element)) e->showState(reward_.state);
+}
+
+std::optional<std::string> PressCountPuzzle::field(const std::string& name) const {
+  if (name == "armed") return std::string(armed_ ? "true" : "false");
+  if (name == "solved") return std::string(solved_ ? "true" : "false");
+  return std::nullopt;
+}
+
+}  // namespace levels
