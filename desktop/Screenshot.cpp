@@ -1,5 +1,7 @@
 #include "desktop/Screenshot.h"
 
+#include <cstdlib>
+#include <functional>
 #include <iostream>
 
 #include "desktop/OffscreenCanvas.h"
@@ -8,6 +10,29 @@
 #include "engine/script/ScriptRunner.h"
 
 namespace desktop {
+namespace {
+
+// With KEYHOLE_OUTLINE_PRESSABLE set, every shown element with the hand cursor gets a red frame,
+// so a look at a screenshot tells whether each pressable place lies over what it stands for.
+void outlinePressable(SDL_Renderer* r, engine::VisualNode& stage, int w, int h) {
+  const float sx = static_cast<float>(w) / engine::Runtime::kStageWidth;
+  const float sy = static_cast<float>(h) / engine::Runtime::kStageHeight;
+  SDL_SetRenderDrawColor(r, 230, 30, 30, 255);
+  std::function<void(engine::VisualNode&)> visit = [&](engine::VisualNode& n) {
+    if (!n.visible()) return;
+    if (n.handCursor() && n.visibleOnStage()) {
+      const engine::Box b = n.stageBounds();
+      for (int k = 0; k < 3; ++k) {
+        const SDL_FRect f{b.x * sx + k, b.y * sy + k, b.w * sx - 2 * k, b.h * sy - 2 * k};
+        SDL_RenderDrawRectF(r, &f);
+      }
+    }
+    for (const auto& c : n.children()) visit(*c);
+  };
+  visit(stage);
+}
+
+}  // namespace
 
 bool writeScreenshot(app::Game& game, int w, int h, const std::string& path, std::string& error) {
   SvgLibrary svg(game.assetDir() / "art", std::cerr);
@@ -21,6 +46,9 @@ bool writeScreenshot(app::Game& game, int w, int h, const std::string& path, std
   StageRenderer renderer(canvas.renderer(), svg, text, cache,
                          [&game] { return game.languageTag(); });
   renderer.draw(game.runtime().stage(), w, h);
+  if (std::getenv("KEYHOLE_OUTLINE_PRESSABLE") != nullptr) {
+    outlinePressable(canvas.renderer(), game.runtime().stage(), w, h);
+  }
   Raster image = canvas.snapshot();
   return writePng(image.get(), path, error);
 }
