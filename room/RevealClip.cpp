@@ -65,18 +65,7 @@ void RevealClip::arm(Room* r) {
     if (child.kind != Kind::Pickup && child.kind != Kind::Piece) continue;
     auto* c = node_.find(child.name);
     if (c == nullptr) continue;
-    const bool isPiece = child.kind == Kind::Piece;
-    c->setHandCursor(true);
-    c->on(PointerType::Down, isPiece ? "addfun1" : "addfun",
-          [this, isPiece](const PointerEvent& e) {
-            Room* now = room();
-            if (now == nullptr) return;
-            if (isPiece) {
-              now->addfun1(*e.current);
-            } else {
-              now->addfun(*e.current);
-            }
-          });
+    Room::armPickup(*c, child.kind == Kind::Piece, [this] { return room(); });
     if (r != nullptr && r->picked(numberAfter(child.name, 6))) c->hide();
   }
   for (const auto& child : config_.children) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <deque>
+#include <memory>
 #include <stdexcept>
 
+#include "engine/Runtime.h"
 #include "room/NumberedName.h"
 
 namespace room {
@@ -254,17 +256,12 @@ void Room::armScene(const SceneSpec& scene) {
   for (const auto& pickup : scene.pickups) {
     auto* e = element(pickup.element);
     if (e == nullptr) continue;
-    e->setHandCursor(true);
-    e->on(PointerType::Down, pickup.piece ? "addfun1" : "addfun",
-          [this, &pickup](const PointerEvent& ev) {
-            if (pickup.piece) {
-              addfun1(*ev.current);
-            } else {
-              addfun(*ev.current, pickup.item);
-            }
-            if (!pickup.flag.empty()) setFlag(pickup.flag);
-            for (const auto& a : pickup.also) run(a);
-          });
+    armPickup(
+        *e, pickup.piece, [this] { return this; }, pickup.item,
+        [&pickup](Room& r) {
+          if (!pickup.flag.empty()) r.setFlag(pickup.flag);
+          for (const auto& a : pickup.also) r.run(a);
+        });
   }
 }
 
@@ -449,6 +446,34 @@ std::optional<std::string> Room::field(const std::string& name) const {
     if (k >= 1 && k <= bp.icons && what == "id") return std::to_string(bar_.holds(k) ? k : 0);
   }
   return std::nullopt;
+}
+
+void Room::reapplyEntryRules() {
+  if (const SceneSpec* spec = sceneSpec(scene())) apply(spec->restore);
+}
+
+void Room::goToAfter(engine::Millis delay, std::string label) {
+  // Each pending move holds the blocker by its own token, so two never free each other's scene.
+  auto token = std::make_shared<int>(++delayedMoves_);
+  block(token.get(), true);
+  node_.after(delay, [this, token, label = std::move(label)] {
+    goTo(label);
+    block(token.get(), false);
+  });
+}
+
+void Room::playThen(engine::VisualNode& element, int from, int to, std::function<void()> done) {
+  std::erase_if(plays_, [](const auto& entry) { return !entry.second.active(); });
+  element.playFrom(from);
+  const int id = ++playsStarted_;
+  plays_[id] = node_.runtime().clock().eachFrame(
+      [this, id, ref = engine::NodeRef(&element), to, done = std::move(done)] {
+        engine::VisualNode* e = ref.get();
+        if (e != nullptr && e->state() < to) return;
+        plays_[id].cancel();
+        if (e != nullptr) e->stop();
+        if (done) done();
+      });
 }
 
 }  // namespace room

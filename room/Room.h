@@ -2,6 +2,8 @@
 // inventory bar, selection and close-up panels, run from the tables its level fills in.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "engine/Inspectable.h"
+#include "engine/Scheduler.h"
 #include "engine/SoundEffects.h"
 #include "engine/VisualNode.h"
 #include "room/CloseUpPanel.h"
@@ -72,6 +75,11 @@ class Room : public engine::Behavior, public engine::Inspectable {
   // Items: pickup, selection, use, close-ups, consumption.
   void addfun(engine::VisualNode& pickup, int item = 0);
   void addfun1(engine::VisualNode& pickup);
+  // The one way a pickup is made pressable, for the scenes' tables and for the reveals that hold
+  // pickups: the hand cursor, and addfun (item from the name, or `item`) or addfun1 for a piece on
+  // the room `roomOf` finds at the press, then `then`.
+  static void armPickup(engine::VisualNode& pickup, bool piece, std::function<Room*()> roomOf,
+                        int item = 0, std::function<void(Room&)> then = {});
   void selectfn(engine::VisualNode& icon);
   void hitfunction(engine::VisualNode& hotspot);
   void stagefix();
@@ -124,6 +132,15 @@ class Room : public engine::Behavior, public engine::Inspectable {
   engine::VisualNode* element(const std::string& path) const;
   void run(const Action& action);
   void apply(const std::vector<Rule>& rules);
+  // The entry rules of the scene on show, applied again (after a flag changed in the scene), with
+  // no push onto the back stack and no re-arming.
+  void reapplyEntryRules();
+  // Goes to `label` after `delay`, the scene covered meanwhile. The delay is the room's, so it runs
+  // whatever is shown when it ends.
+  void goToAfter(engine::Millis delay, std::string label);
+  // Plays `element` from state `from`; once it shows `to` it stops there and `done` runs. If the
+  // element leaves the tree first, `done` runs then: what waits on an animation is never lost.
+  void playThen(engine::VisualNode& element, int from, int to, std::function<void()> done);
 
   engine::VisualNode& node() const {
     return node_;
@@ -175,6 +192,9 @@ class Room : public engine::Behavior, public engine::Inspectable {
   bool entering_ = false;
   std::optional<std::string> pendingScene_;
   bool ending_ = false;
+  std::map<int, engine::Timer> plays_;
+  int playsStarted_ = 0;
+  int delayedMoves_ = 0;  // one blocker hold per pending goToAfter
 };
 
 }  // namespace room

@@ -21,6 +21,23 @@ bool Room::picked(int item) const {
   return flags_.get(numbered(data_.params.shownFlag, item));
 }
 
+void Room::armPickup(engine::VisualNode& pickup, bool piece, std::function<Room*()> roomOf,
+                     int item, std::function<void(Room&)> then) {
+  pickup.setHandCursor(true);
+  pickup.on(engine::PointerType::Down, piece ? "addfun1" : "addfun",
+            [piece, roomOf = std::move(roomOf), item,
+             then = std::move(then)](const engine::PointerEvent& ev) {
+              Room* r = roomOf();
+              if (r == nullptr) return;
+              if (piece) {
+                r->addfun1(*ev.current);
+              } else {
+                r->addfun(*ev.current, item);
+              }
+              if (then) then(*r);
+            });
+}
+
 void Room::addfun(engine::VisualNode& pickup, int item) {
   pickup.hide();
   const int k = item != 0 ? item : numberAfter(pickup.name(), kPickupPrefix);

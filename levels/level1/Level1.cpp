@@ -14,9 +14,7 @@ constexpr engine::Millis kScrews = 3000;
 constexpr engine::Millis kUnlock = 1000;
 constexpr int kDoorOpen = 5;
 
-// Holders of the blocker besides the panels: the screws turning, the end of the level. Distinct
-// values, so they are distinct objects.
-constexpr char kScrewsHold = 's';
+// Holds the blocker from the unlocking to the end of the level, besides the panels.
 constexpr char kEndHold = 'e';
 
 }  // namespace
@@ -56,35 +54,27 @@ void Level1::armSwitches() {
   }
 }
 
+// s19's entry rules show what each switch turned on.
 void Level1::switchfun2() {
   playEffect(engine::Effect::Button);
   setFlag("h11");
-  apply({{"", room::act::state("mirror_mc", 10)},
-         {"", room::act::state("light_mc", 2)},
-         {"", room::act::state("switch2_mc", 2)}});
+  reapplyEntryRules();
 }
 
 void Level1::switchfun3() {
   playEffect(engine::Effect::Button);
   setFlag("h12");
-  apply({{"", room::act::state("mirror1_mc", 10)},
-         {"", room::act::state("light1_mc", 2)},
-         {"", room::act::state("switch3_mc", 2)}});
+  reapplyEntryRules();
 }
 
 // ---- s25 to s28: the speaker
 
 void Level1::unscrew() {
-  block(&kScrewsHold, true);
   if (auto* screws = element("test7")) {
     screws->show();
     screws->playFrom(2);
   }
-  // The room's own delay: it moves the room whatever is shown when it ends.
-  node().after(kScrews, [this] {
-    goTo("s26");
-    block(&kScrewsHold, false);
-  });
+  goToAfter(kScrews, "s26");
 }
 
 // ---- s33: the vase and the second key half
@@ -144,16 +134,11 @@ void Level1::openDoor() {
   if (flags().count("ov") != 1) return;
   flags().setCount("ov", 2);
   playEffect(engine::Effect::Reveal);
-  if (auto* door = element("overdoor_mc/overdoor1_mc")) door->playFrom(2);
-  doorWatch_ = node().runtime().clock().eachFrame([this] { endWhenDoorOpen(); });
-}
-
-void Level1::endWhenDoorOpen() {
-  auto* door = element("overdoor_mc/overdoor1_mc");
-  if (door != nullptr && door->state() < kDoorOpen) return;
-  doorWatch_.cancel();
-  if (door != nullptr) door->stop();
-  exitReached(true);
+  if (auto* door = element("overdoor_mc/overdoor1_mc")) {
+    playThen(*door, 2, kDoorOpen, [this] { exitReached(true); });
+  } else {
+    exitReached(true);
+  }
 }
 
 // ---- the holder's panel (item 4)

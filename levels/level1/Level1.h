@@ -54,9 +54,6 @@ class Level1 : public room::Room {
   void openDoor();
 
  private:
-  void endWhenDoorOpen();
-
-  engine::Timer doorWatch_;
   bool pofunStarted_ = false;
 };
 

@@ -1,6 +1,7 @@
 // Level 1 as tables: its parameters, scenes with their moves, pickups and entry rules, its use
 // table and its two close-up panels.
 #include "levels/level1/Level1.h"
+#include "room/LevelOperation.h"
 
 namespace levels {
 namespace {
@@ -9,21 +10,8 @@ using room::Action;
 using room::SceneRole;
 using room::SceneSpec;
 using room::UseRow;
+using room::act::op;
 namespace act = room::act;
-
-// One of the room's named operations, as a table action.
-template <void (Level1::*Op)()>
-Action op() {
-  return act::call([](room::Room& r) {
-    if (auto* level = dynamic_cast<Level1*>(&r)) (level->*Op)();
-  });
-}
-
-Action halfPlaced(std::string otherFlag, int socketState) {
-  return act::call([otherFlag, socketState](room::Room& r) {
-    if (auto* level = dynamic_cast<Level1*>(&r)) level->halfPlaced(otherFlag, socketState);
-  });
-}
 
 room::RoomParams params() {
   room::RoomParams p;
@@ -191,9 +179,8 @@ UseRow use(int item, int hotspot, std::string scene, bool free, std::string flag
 // The batteries go into the remote's compartment, inside its panel, in any scene.
 UseRow battery(int item, std::string flag) {
   UseRow r = use(item, 4, "", false, std::move(flag), "", {});
-  r.custom = [item](room::Room& room, engine::VisualNode&) {
-    if (auto* level = dynamic_cast<Level1*>(&room)) level->batteryIn(item);
-  };
+  const Action in = op<&Level1::batteryIn>(item);
+  r.custom = [in](room::Room& room, engine::VisualNode&) { room.run(in); };
   return r;
 }
 
@@ -207,8 +194,8 @@ std::vector<UseRow> uses() {
       battery(5, "p1"),
       battery(6, "p2"),
       use(8,  5, "s231", false, "h17",  "",       {act::go("s24")}),
-      use(9,  6, "s29",  free,  "h21",  "",       {halfPlaced("h24", 2)}),
-      use(12, 6, "s29",  free,  "h24",  "",       {halfPlaced("h21", 3)}),
+      use(9,  6, "s29",  free,  "h21",  "",       {op<&Level1::halfPlaced>(std::string("h24"), 2)}),
+      use(12, 6, "s29",  free,  "h24",  "",       {op<&Level1::halfPlaced>(std::string("h21"), 3)}),
       use(10, 7, "s25",  false, "h22",  "",       {op<&Level1::unscrew>()}),
       use(11, 8, "s33",  false, "h23",  "",       {op<&Level1::showFinalKeys>(), act::hide("bck_btn")}),
   };

@@ -121,5 +121,54 @@ TEST(SceneNavigation, AMoveAskedForDuringAnEntryStepWaitsForTheStepToFinish) {
   EXPECT_EQ(f.field("backArray"), "bg1,s2");  // both entries pushed their parents
 }
 
+// What a level's own code asks of the room while a scene is on show.
+TEST(SceneOperations, EntryRulesAppliedAgainShowTheNewFlagWithoutAnotherBackEntry) {
+  RoomFixture f;
+  f.press("hit1");
+  ASSERT_EQ(f.room().scene(), "s1");
+  f.room().setFlag("use1");
+  f.room().reapplyEntryRules();
+  f.runtime->clock().runDue();
+  EXPECT_FALSE(f.at("hitobj1").visible());
+  EXPECT_EQ(f.at("loc").state(), 6);
+  EXPECT_EQ(f.field("backArray"), "bg1");
+}
+
+TEST(SceneOperations, ADelayedMoveCoversTheSceneUntilItGoesAndFreesOnlyItsOwnHold) {
+  RoomFixture f;
+  f.room().goToAfter(500, "s1");
+  f.room().goToAfter(800, "s3");
+  EXPECT_TRUE(f.at("panel_stop").visible());
+  f.wait(499);
+  EXPECT_EQ(f.room().scene(), "bg1");
+  f.wait(1);
+  EXPECT_EQ(f.room().scene(), "s1");
+  EXPECT_TRUE(f.at("panel_stop").visible()) << "the second move still holds the scene";
+  f.wait(300);
+  EXPECT_EQ(f.room().scene(), "s3");
+  EXPECT_FALSE(f.at("panel_stop").visible());
+}
+
+TEST(SceneOperations, PlayThenCallsBackOnceTheStateIsReachedOrTheElementIsGone) {
+  RoomFixture f;
+  f.room().goTo("s4");
+  f.runtime->clock().runDue();
+  int done = 0;
+  f.room().playThen(f.at("marker"), 2, 3, [&done] { ++done; });
+  EXPECT_EQ(done, 0);
+  f.runtime->clock().advanceFrames(5);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(f.at("marker").state(), 3);
+  EXPECT_FALSE(f.at("marker").playing());
+  // Played again and left before its end: the caller still hears of it, once.
+  f.room().goTo("s4");
+  f.runtime->clock().runDue();
+  f.room().playThen(f.at("marker"), 1, 3, [&done] { ++done; });
+  f.room().goTo("s5");
+  f.runtime->clock().runDue();
+  f.runtime->clock().advanceFrames(5);
+  EXPECT_EQ(done, 2);
+}
+
 }  // namespace
 }  // namespace room
