@@ -10,10 +10,10 @@ def bar():
     for k in range(1, 14):
         row, col = divmod(k - 1, 5)
         out.append(f"  child obj{k} L2Icon{k} {88 + 98 * col} {606 + 100 * row} hand")
-    out += ["  child prev_inv L2BarArrowPrev 14 20 hand alpha 0.5",
-            "  child next_inv L2BarArrowNext 582 20 hand alpha 0.5",
-            "  child prev_hit L2BarBlocker 14 20",
-            "  child next_hit L2BarBlocker 582 20"]
+    out += ["  child prev_inv L2BarArrowPrev 12 18 hand alpha 0.5",
+            "  child next_inv L2BarArrowNext 580 18 hand alpha 0.5",
+            "  child prev_hit L2BarBlocker 12 18",
+            "  child next_hit L2BarBlocker 580 18"]
     return out
 
 ICON_STATES = {2: 2, 4: 2, 5: 3, 10: 2}

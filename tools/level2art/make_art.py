@@ -400,8 +400,8 @@ def bar(s):
 
 def bar_arrow(d):
     def draw(s):
-        s.circle(30, 30, 27, s.lin(BRASS_L, BRASS_D), INK, 3)
-        arrow(s, d, 30, 30, 36)
+        s.circle(32, 32, 29, s.lin(BRASS_L, BRASS_D), INK, 3)
+        arrow(s, d, 32, 32, 38)
     return draw
 
 
@@ -484,8 +484,8 @@ def main():
     W("back.svg", 84, 84, back_btn)
     W("slot.svg", 88, 88, slot)
     W("bar.svg", 656, 100, bar)
-    W("arrow_prev.svg", 60, 60, bar_arrow("left"))
-    W("arrow_next.svg", 60, 60, bar_arrow("right"))
+    W("arrow_prev.svg", 64, 64, bar_arrow("left"))
+    W("arrow_next.svg", 64, 64, bar_arrow("right"))
     W("icon1.svg", 88, 88, icon(t.key, 80, 40))
     W("icon2_1.svg", 88, 88, icon(t.envelope, 100, 70))
     W("icon2_2.svg", 88, 88, icon(lambda s: t.envelope(s, True), 100, 70))

@@ -390,7 +390,6 @@ def clock(s, state):
         s.rect(48, 320, 84, 150, s.lin("#1c2a44", "#0d1322"), 40, INK, 2.5)
         s.path("M90 320 L90 430", "none", BRASS_D, 3)
         s.circle(90, 440, 16, s.lin(BRASS_L, BRASS_D), INK, 2)
-        s.rect(134, 420, 8, 30, s.lin(BRASS_L, BRASS_D), 3, INK, 2)
     else:
         s.rect(30, 300, 120, 250, s.lin("#0d0805", "#2a1a0e"), 8, INK, 3)
         s.path("M90 300 L90 420", "none", BRASS_D, 3)
