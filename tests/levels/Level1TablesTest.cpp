@@ -5,8 +5,7 @@
 #include <algorithm>
 
 #include "NoHost.h"
-#include "app/Game.h"
-#include "engine/Layout.h"
+#include "ShippedLayout.h"
 #include "engine/Runtime.h"
 #include "levels/DialLock.h"
 #include "levels/level1/Level1.h"
@@ -15,15 +14,7 @@
 namespace levels {
 namespace {
 
-const engine::Layout& shippedLayout() {
-  static const engine::Layout layout = [] {
-    engine::Layout l;
-    l.loadFolder(app::Game::defaultAssetDir() / "layout");
-    l.validate();
-    return l;
-  }();
-  return layout;
-}
+using testing::shippedLayout;
 
 TEST(Level1Tables, EveryElementTheTablesNameIsPlacedWhereItIsLookedFor) {
   const auto problems = room::checkRoomLayout(level1Data(), shippedLayout(), "level1");

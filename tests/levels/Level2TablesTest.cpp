@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <set>
 
 #include "NoHost.h"
-#include "app/Game.h"
-#include "engine/Layout.h"
+#include "ShippedLayout.h"
 #include "engine/Runtime.h"
 #include "levels/DialLock.h"
 #include "levels/Levels.h"
@@ -17,15 +15,7 @@
 namespace levels {
 namespace {
 
-const engine::Layout& shippedLayout() {
-  static const engine::Layout layout = [] {
-    engine::Layout l;
-    l.loadFolder(app::Game::defaultAssetDir() / "layout");
-    l.validate();
-    return l;
-  }();
-  return layout;
-}
+using testing::shippedLayout;
 
 std::string joined(const std::vector<std::string>& problems) {
   std::string all;
