@@ -69,10 +69,30 @@ def bookcase(s, x, y, w, h):
         s.rect(x + 4, sy + 72, w - 8, 8, WOOD_L, 1, INK, 2)
 
 
+def window(s, x, y, w, h):
+    s.rect(x - 10, y - 10, w + 20, h + 20, s.lin(WOOD_L, WOOD_D), 6, INK, 3)
+    s.rect(x, y, w, h, s.lin("#2c4777", "#e9a66a", 0, 1), 2, INK, 2)
+    s.circle(x + w * 0.7, y + h * 0.62, 16, FIRE_L, None, extra='opacity="0.85"')
+    s.poly([(x, y + h * 0.8), (x + w * 0.35, y + h * 0.6), (x + w * 0.7, y + h * 0.75), (x + w, y + h * 0.65),
+            (x + w, y + h), (x, y + h)], "#2c3a4c", None)
+    s.path(f"M{x + w / 2:g} {y:g} L{x + w / 2:g} {y + h:g} M{x:g} {y + h * 0.45:g} L{x + w:g} {y + h * 0.45:g}",
+           "none", WOOD_D, 6)
+    s.rect(x - 14, y + h + 8, w + 28, 12, s.lin(WOOD_L, WOOD_D), 3, INK, 2.5)
+    for cx, sign in ((x - 6, 1), (x + w + 6, -1)):
+        s.path(f"M{cx:g} {y - 16:g} C{cx + sign * 30:g} {y + h * 0.3:g} {cx - sign * 4:g} {y + h * 0.6:g} "
+               f"{cx + sign * 22:g} {y + h + 10:g} L{cx - sign * 16:g} {y + h + 10:g} L{cx - sign * 16:g} {y - 16:g} Z",
+               s.lin("#7a2a22", "#4a1612"), INK, 2.5)
+    s.rect(x - 30, y - 24, w + 60, 10, s.lin(BRASS_L, BRASS_D), 4, INK, 2)
+    # the light it casts on the wall and the floor
+    s.poly([(x + w, y + 40), (x + w + 240, y + 200), (x + w + 240, 560), (x + w, y + h)], "#ffe6b0", None,
+           extra='opacity="0.06"')
+
+
 def bg1(s):
     room(s, floor_y=560, rail=390, rug=(440, 460))
-    # the window's light falls from the left
-    s.rect(0, 0, 1280, 560, s.rad("#ffe6b0", "#ffe6b0", 0.2, 0.0, 0.0, 0.2, 0.5), 0, None)
+    # the window the light comes from, dusk outside, curtains drawn aside
+    window(s, 70, 70, 150, 280)
+    s.rect(0, 0, 1280, 560, s.rad("#ffe6b0", "#ffe6b0", 0.2, 0.0, 0.1, 0.3, 0.5), 0, None)
     # quiet furniture: bookcase, portrait-free wall, the shelf under the mirror, the door, the table
     bookcase(s, 1040, 90, 130, 300)
     s.rect(288, 236, 170, 12, s.lin(WOOD_L, WOOD_D), 2, INK, 2.5)
