@@ -461,7 +461,7 @@ def door(s, state):
 def lock_plate(s, w, h, emblem, dials, dial_w, dial_x0, dial_gap, dial_y, dial_h, marks):
     s.rect(0, 0, w, h, s.lin(BRASS, BRASS_D, 0.3, 1), 26, INK, 4)
     s.rect(12, 12, w - 24, h - 24, "none", 18, BRASS_L, 3, extra='opacity="0.7"')
-    emblem(s, w / 2, dial_y / 2 + 2, 1.0 if dial_y < 100 else 1.4)
+    emblem(s, w / 2, dial_y / 2 + 2, 1.2 if dial_y < 100 else 1.4)
     for j in range(dials):
         x = dial_x0 + j * dial_gap
         s.rect(x - 8, dial_y - 8, dial_w + 16, dial_h + 16, "#2a1a0e", 16, INK, 3)
