@@ -24,6 +24,14 @@ def room(s, floor_y=560, stripe=44, rail=None, rug=None):
     s.rect(0, 0, 1280, floor_y, s.lin(NAVY_L, NAVY_D, 0.3, 1), 0, None)
     for x in range(0, 1280, stripe):
         s.rect(x + stripe * 0.42, 0, stripe * 0.16, floor_y, "#ffffff", 0, None, extra='opacity="0.05"')
+    # the wallpaper's small brass motif between the stripes
+    motif = stripe * 0.16
+    top = rail if rail else floor_y
+    for i, x in enumerate(range(0, 1280, stripe)):
+        for y in range(40 + (i % 2) * int(stripe * 0.8), int(top) - 10, int(stripe * 1.6)):
+            cx = x + stripe * 0.5 + stripe * 0.5
+            s.poly([(cx, y - motif), (cx + motif * 0.7, y), (cx, y + motif), (cx - motif * 0.7, y)],
+                   BRASS_L, None, extra='opacity="0.10"')
     s.rect(0, 0, 1280, 24, s.lin(WOOD_L, WOOD_D), 0, INK, 3)
     if rail:
         s.rect(0, rail, 1280, floor_y - rail, s.lin(NAVY, NAVY_D), 0, None)
