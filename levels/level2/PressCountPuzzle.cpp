@@ -1,5 +1,7 @@
 #include "levels/level2/PressCountPuzzle.h"
 
+#include "engine/Runtime.h"
+#include "engine/SoundEffects.h"
 #include "room/NumberedName.h"
 
 namespace levels {
@@ -31,11 +33,14 @@ void PressCountPuzzle::press(int j) {
   room::Room* r = room();
   if (!armed_ || solved_ || r == nullptr || j < 1 || j > static_cast<int>(buttons_.size())) return;
   r->flags().add(buttons_[static_cast<size_t>(j) - 1].counter, 1);
+  auto& effects = node_.runtime().effects();
+  effects.play(engine::Effect::Button);
   // A button pressed once too often cannot be taken back: only the counters' reset (the panel
   // closing) starts a new try.
   for (const auto& b : buttons_) {
     if (r->flags().count(b.counter) != b.target) return;
   }
+  effects.play(engine::Effect::Unlock);
   solved_ = true;
   armed_ = false;
   node_.after(kActDelay, [this] { solve(); });
