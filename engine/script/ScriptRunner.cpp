@@ -1,5 +1,6 @@
 #include "engine/script/ScriptRunner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -106,6 +107,8 @@ const char* ScriptRunner::help() {
   over PATH | out PATH  the pointer enters / leaves PATH
   pointer down X Y | pointer up X Y | pointer move X Y   raw pointer input at stage coordinates
   wait MS               advance the clock MS milliseconds
+  wait until PATH state N within MS | wait until PATH visible|hidden within MS
+                        advance frame by frame until PATH shows that; fails when MS pass first
   frames N              advance N timeline frames (50 a second)
   key back              the hardware back key
   app deactivate | app activate
@@ -184,7 +187,7 @@ void ScriptRunner::expectationFailed(const std::string& expected, const std::str
   throw Stop{Failed, "expected " + expected + ", got " + got};
 }
 
-VisualNode& ScriptRunner::resolve(const std::string& path, bool reachable) {
+std::vector<VisualNode*> ScriptRunner::matches(const std::string& path) {
   const auto parts = splitPath(path);
   if (parts.empty()) scriptError("empty PATH");
   std::vector<VisualNode*> found;
@@ -197,6 +200,11 @@ VisualNode& ScriptRunner::resolve(const std::string& path, bool reachable) {
       if (std::find(found.begin(), found.end(), n) == found.end()) found.push_back(n);
     }
   }
+  return found;
+}
+
+VisualNode& ScriptRunner::resolve(const std::string& path, bool reachable) {
+  std::vector<VisualNode*> found = matches(path);
   std::vector<VisualNode*> all = found;
   if (reachable) {
     std::erase_if(found, [](VisualNode* n) {
@@ -248,6 +256,42 @@ void ScriptRunner::wait(Millis ms) {
   }
 }
 
+void ScriptRunner::waitUntil(const std::vector<std::string>& w) {
+  const char* usage =
+      "usage: wait until PATH state N within MS | wait until PATH visible|hidden within MS";
+  const bool byState = w.size() == 7 && w[3] == "state";
+  const bool byLook = w.size() == 6 && (w[3] == "visible" || w[3] == "hidden");
+  if (!byState && !byLook) scriptError(usage);
+  const size_t within = byState ? 5 : 4;
+  double want = 0, ms = 0;
+  if (w[within] != "within") scriptError(usage);
+  if (byState && !toNumber(w[4], want)) scriptError("not a number: " + w[4]);
+  if (!toNumber(w[within + 1], ms) || ms < 0)
+    scriptError("not a time of 0 or more: " + w[within + 1]);
+  const std::string& path = w[2];
+  const std::string wanted = byState ? "state " + w[4] : w[3];
+  // What PATH shows now, in the words of the expectation; empty while it does not exist yet.
+  auto shown = [&]() -> std::string {
+    if (matches(path).empty()) return {};
+    VisualNode& node = resolve(path, false);  // stops the script if PATH is ambiguous
+    if (byState) return "state " + std::to_string(node.state());
+    return node.visibleOnStage() ? "visible" : "hidden";
+  };
+  const Millis deadline = rt_.clock().now() + static_cast<Millis>(ms);
+  // Frame by frame, as a player watching the screen would see it.
+  for (std::string got = shown(); got != wanted; got = shown()) {
+    const Millis now = rt_.clock().now();
+    if (now >= deadline) {
+      expectationFailed(path + " " + wanted + " within " + w[within + 1] + " ms",
+                        got.empty() ? "no element " + path : got);
+    }
+    const Millis frame = (now / Scheduler::kFramePeriod + 1) * Scheduler::kFramePeriod;
+    wait(std::min(frame, deadline) - now);
+    rt_.clock().runDue();
+    rt_.releaseRemoved();
+  }
+}
+
 void ScriptRunner::execute(const std::vector<std::string>& w) {
   const std::string& cmd = w[0];
   auto need = [&](size_t n, const char* usage) {
@@ -279,6 +323,8 @@ void ScriptRunner::execute(const std::vector<std::string>& w) {
       rt_.pointer().move(x, y);
     else
       scriptError("usage: pointer down|up|move X Y");
+  } else if (cmd == "wait" && w.size() > 1 && w[1] == "until") {
+    waitUntil(w);
   } else if (cmd == "wait") {
     need(2, "wait MS");
     const double ms = number(w[1]);

@@ -41,9 +41,13 @@ class ScriptRunner {
   void execute(const std::vector<std::string>& w);
   void expect(const std::vector<std::string>& w);
   void print(const std::vector<std::string>& w);
+  // Every element PATH names, reachable or not.
+  std::vector<VisualNode*> matches(const std::string& path);
   VisualNode& resolve(const std::string& path, bool reachable);
   void pressAt(VisualNode& node, bool down, bool up);
   void wait(Millis ms);
+  // wait until PATH state N | visible | hidden within MS
+  void waitUntil(const std::vector<std::string>& w);
   [[noreturn]] void scriptError(const std::string& message);
   [[noreturn]] void expectationFailed(const std::string& expected, const std::string& got);
 
