@@ -3,7 +3,6 @@
 #include "app/Main.h"
 #include "app/MoreGamesPanel.h"
 #include "app/Preloader.h"
-#include "app/StandInRoom.h"
 #include "i18n/LocalizedLabel.h"
 #include "i18n/RatePicture.h"
 
@@ -33,9 +32,6 @@ void registerAppClasses(engine::ClassRegistry& classes, AppContext& context) {
   });
   classes.add("LoopingClip", [](VisualNode& n) -> std::unique_ptr<Behavior> {
     return std::make_unique<LoopingClip>(n);
-  });
-  classes.add("StandInRoom", [&context](VisualNode& n) -> std::unique_ptr<Behavior> {
-    return std::make_unique<StandInRoom>(n, *context.main);
   });
 }
 

@@ -8,7 +8,7 @@
 
 namespace levels {
 
-// The rooms (level1, ...) and every widget class their layouts name (bwpz, clz, bmm, ...).
+// The rooms (level1, level3, ...) and every widget class their layouts name (bwpz, run, ...).
 void registerLevelClasses(engine::ClassRegistry& classes, room::RoomHost& host);
 
 // The reveal configurations the rooms' layouts name: the engine's shared ones and each level's.

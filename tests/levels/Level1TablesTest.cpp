@@ -25,18 +25,7 @@ TEST(Level1Tables, EveryElementTheTablesNameIsPlacedWhereItIsLookedFor) {
 
 // Whatever invites a press (the hand cursor) is a target a finger or a mouse meets at once.
 TEST(Level1Layout, EveryPressablePlaceIsAtLeast64By64) {
-  std::string small;
-  for (const auto& [name, symbol] : shippedLayout().symbols()) {
-    if (symbol.file.find("level1.layout") == std::string::npos) continue;
-    for (const auto& child : symbol.children) {
-      if (!child.hand) continue;
-      const engine::Box& b = shippedLayout().get(child.symbol).box;
-      if (b.w * child.scaleX < 64 || b.h * child.scaleY < 64) {
-        small += "\n  " + name + "/" + child.name + " (" + child.symbol + ", line " +
-                 std::to_string(child.line) + ")";
-      }
-    }
-  }
+  const std::string small = testing::smallPressables("level1.layout");
   EXPECT_EQ(small, "") << "smaller than 64 x 64:" << small;
 }
 

@@ -12,6 +12,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/services/RecordingServices.h"
+#include "levels/Levels.h"
 #include "room/Room.h"
 #include "room/RoomClasses.h"
 #include "room/RoomHost.h"
@@ -80,13 +81,9 @@ struct FakeHost : RoomHost {
   }
 };
 
-// The shared reveal configurations and the kinds the fixtures use that only a level defines.
+// Every reveal configuration of the game: the fixtures use kinds that only a level defines.
 inline RevealTable fixtureReveals() {
-  RevealTable own;
-  own.add("exit-level-2", RevealConfig::exitDoor(7, true));
-  own.add("item-5-view", RevealConfig::holder(2, 2).holds({picture("object5", 5)}));
-  own.add("item-4-reveal", RevealConfig::quietSteps(3).holds({pickup("object4")}));
-  return RevealTable::builtIn().merged(own);
+  return levels::revealTable();
 }
 
 // The element names the fixture's layout uses, so a test can give it level 1's.

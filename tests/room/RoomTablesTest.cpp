@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "RoomFixture.h"
+#include "levels/Levels.h"
 #include "room/RevealTable.h"
 #include "room/RoomCheck.h"
 
@@ -100,7 +101,7 @@ symbol Room
   child d Good 0 0 param config item-1-holder
 )",
                "rooms.layout");
-  auto problems = RevealTable::builtIn().check(layout);
+  auto problems = levels::revealTable().check(layout);
   std::sort(problems.begin(), problems.end());
   const std::vector<std::string> expected = {
       "rooms.layout:15: RevealClip Short (item-7-reveal) needs 5 states, has 4",
@@ -111,7 +112,8 @@ symbol Room
 }
 
 TEST(RevealTable, EveryBuiltInConfigurationHoldsAndStepsWithinItsStates) {
-  for (const auto& [name, c] : RevealTable::builtIn().all()) {
+  const RevealTable table = levels::revealTable();
+  for (const auto& [name, c] : table.all()) {
     EXPECT_GE(c.holding, 0) << name;
     EXPECT_LE(c.holding, c.last) << name;
     if (c.stepFrom > 0) {

@@ -1,0 +1,53 @@
+// Level 3's own code: the rows of the lights game and the count shown on entry.
+#include "levels/level3/Level3.h"
+
+#include "room/NumberedName.h"
+
+namespace levels {
+namespace {
+
+constexpr int kLit = 2, kHit = 4;
+
+}  // namespace
+
+Level3::Level3(engine::VisualNode& node, room::RoomHost& host) : Room(node, host, level3Data()) {}
+
+void Level3::lightHit(engine::VisualNode& hotspot) {
+  const int n = room::numberAfter(hotspot.name(), params().useHotspotPrefix.size());
+  const int k = n - kFirstLight + 1;
+  if (k < 1 || k > kLights) return;
+  auto* light = element(room::numbered("swp/s", k));
+  if (light != nullptr && light->state() == kLit) {
+    const int hits = flags().add("ggcout", 1);
+    light->showState(kHit);
+    if (auto* text = element("swp/butt_txt")) text->setText(std::to_string(hits));
+    hotspot.hide();
+  }
+  if (flags().count("ggcout") >= kHitsToWin) {
+    removeItem(kMallet);
+    setFlag("kkh");
+    goTo("s9");
+  }
+}
+
+void Level3::btonfn() {
+  setFlag("ap");
+  apply({{"", room::act::state("bton", 2)}, {"", room::act::state("brd", 2)}});
+}
+
+void Level3::sceneEntered(const std::string& label) {
+  if (label == "s1") {
+    if (auto* button = element("bton")) {
+      button->on(engine::PointerType::Down, "btonfn",
+                 [this](const engine::PointerEvent&) { btonfn(); });
+    }
+  }
+  // The count survives leaving the lights; the counter shows it again from the start of a visit.
+  if (label == "s10") {
+    if (auto* text = element("swp/butt_txt")) {
+      text->setText(std::to_string(flags().count("ggcout")));
+    }
+  }
+}
+
+}  // namespace levels

@@ -1,0 +1,145 @@
+#include "levels/level3/TimingGame.h"
+
+#include <algorithm>
+
+#include "engine/Runtime.h"
+#include "room/NumberedName.h"
+#include "room/Room.h"
+
+namespace levels {
+namespace {
+
+constexpr int kFirstRunner = 2, kLastRunner = 5, kFirstClosing = 6, kSecondClosing = 7;
+
+}  // namespace
+
+const std::vector<int>& TimingGame::catchingStates(int button) {
+  static const std::vector<std::vector<int>> table{
+      // button runner  catching states
+      /* s1  l2 */ {3, 38, 44, 80},
+      /* s2  l3 */ {12, 28, 53, 70},
+      /* s3  l4 */ {7, 32, 49, 75},
+      /* s4  l5 */ {18, 58, 64},
+  };
+  static const std::vector<int> none;
+  return button >= 1 && button <= kRunners ? table[static_cast<size_t>(button) - 1] : none;
+}
+
+engine::VisualNode* TimingGame::part(char prefix, int n) const {
+  return node_.child(room::numbered(std::string(1, prefix), n));
+}
+
+void TimingGame::attached() {
+  // Built anew on every entry of its scene: the runners rest, the lever is off, nothing armed.
+  node_.after(kArmDelay, [this] { buttonfunc(); });
+}
+
+void TimingGame::buttonfunc() {
+  using engine::PointerEvent;
+  using engine::PointerType;
+  armed_ = true;
+  if (auto* lever = part('l', 1)) {
+    lever->setHandCursor(true);
+    lever->on(PointerType::Down, "click_fn", [this](const PointerEvent&) { click_fn(); });
+  }
+  for (int k = 1; k <= kButtons; ++k) {
+    if (auto* b = part('s', k)) {
+      b->setHandCursor(true);
+      b->on(PointerType::Down, "mkj1", [this](const PointerEvent& e) { mkj1(*e.current); });
+    }
+  }
+}
+
+void TimingGame::click_fn() {
+  if (!armed_) return;
+  if (auto* lever = part('l', 1)) lever->showState(kLeverOn);
+  startRunner(kFirstRunner);
+  // The first runner was caught on an earlier visit: the lever does nothing until a decoy.
+  if (roomFlag("brn")) rest(kFirstRunner);
+}
+
+void TimingGame::startRunner(int n) {
+  auto* runner = part('l', n);
+  if (runner == nullptr) return;
+  runner->showState(2);
+  runners_[static_cast<size_t>(n - kFirstRunner)] =
+      node_.runtime().clock().every(kRunnerStep, [runner] {
+        runner->showState(runner->state() < runner->stateCount() ? runner->state() + 1 : 1);
+      });
+}
+
+void TimingGame::rest(int n) {
+  if (n >= kFirstRunner && n <= kLastRunner) {
+    runners_[static_cast<size_t>(n - kFirstRunner)].cancel();
+  }
+  if (auto* runner = part('l', n)) {
+    runner->stop();
+    runner->showState(1);
+  }
+}
+
+void TimingGame::mkj1(engine::VisualNode& button) {
+  if (!armed_) return;
+  const int k = room::numberAfter(button.name(), 1);
+  if (k >= 1 && k <= kRunners) {
+    auto* runner = part('l', k + 1);
+    const auto& marks = catchingStates(k);
+    if (runner == nullptr || std::find(marks.begin(), marks.end(), runner->state()) == marks.end())
+      return;
+    rest(k + 1);
+    button.playFrom(2);
+    caught(k);
+    return;
+  }
+  if (k > kRunners && k <= kButtons) {
+    // A decoy: everything back to rest, from any point before the game is solved.
+    button.playFrom(2);
+    setRoomFlag("brn", false);
+    pending_.cancel();
+    caught_ = 0;
+    for (int n = 1; n <= kFirstClosing; ++n) rest(n);
+    for (int c = 1; c <= kRunners; ++c) {
+      if (auto* b = part('s', c)) b->showState(1);
+    }
+  }
+}
+
+void TimingGame::caught(int button) {
+  caught_ = button;
+  if (button == 1) setRoomFlag("brn", true);
+  auto& clock = node_.runtime().clock();
+  if (button < kRunners) {
+    pending_ = clock.after(kNextRunner, [this, button] { startRunner(button + 2); });
+    return;
+  }
+  pending_ = clock.after(kNextRunner, [this] {
+    if (auto* closing = part('l', kFirstClosing)) closing->playFrom(2);
+    pending_ = node_.runtime().clock().after(kClosing, [this] { finish(); });
+  });
+}
+
+void TimingGame::finish() {
+  if (auto* closing = part('l', kSecondClosing)) closing->playFrom(2);
+  if (auto* lever = part('l', 1)) lever->showState(kLeverOn);
+  if (auto* room = room::Room::enclosing(node_)) {
+    room->setFlag("bc");
+    room->goTo("s5");
+  }
+}
+
+void TimingGame::setRoomFlag(const std::string& flag, bool on) const {
+  if (auto* room = room::Room::enclosing(node_)) room->setFlag(flag, on);
+}
+
+bool TimingGame::roomFlag(const std::string& flag) const {
+  const auto* room = room::Room::enclosing(node_);
+  return room != nullptr && room->flag(flag);
+}
+
+std::optional<std::string> TimingGame::field(const std::string& name) const {
+  if (name == "armed") return std::string(armed_ ? "true" : "false");
+  if (name == "caught") return std::to_string(caught_);
+  return std::nullopt;
+}
+
+}  // namespace levels
