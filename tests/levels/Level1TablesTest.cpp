@@ -25,8 +25,8 @@ TEST(Level1Tables, EveryElementTheTablesNameIsPlacedWhereItIsLookedFor) {
 
 // Whatever invites a press (the hand cursor) is a target a finger or a mouse meets at once.
 TEST(Level1Layout, EveryPressablePlaceIsAtLeast64By64) {
-  const std::string small = testing::smallPressables("level1.layout");
-  EXPECT_EQ(small, "") << "smaller than 64 x 64:" << small;
+  const auto small = testing::smallPressables("level1");
+  EXPECT_TRUE(small.empty()) << testing::joined(small);
 }
 
 using testing::NoHost;

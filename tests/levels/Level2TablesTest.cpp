@@ -2,8 +2,6 @@
 // the symbols their clues show.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "NoHost.h"
 #include "ShippedLayout.h"
 #include "engine/Runtime.h"
@@ -17,11 +15,7 @@ namespace {
 
 using testing::shippedLayout;
 
-std::string joined(const std::vector<std::string>& problems) {
-  std::string all;
-  for (const auto& p : problems) all += "\n  " + p;
-  return all;
-}
+using testing::joined;
 
 TEST(Level2Tables, EveryElementTheTablesNameIsPlacedWhereItIsLookedFor) {
   const auto problems = room::checkRoomLayout(level2Data(), shippedLayout(), "level2");
@@ -43,41 +37,7 @@ TEST(Level2Tables, TheRoomAcceptsThem) {
 // Everything a player presses in the study is at least 64 x 64 stage units: the hotspots, the
 // pickups and pieces, the switches and the dials, wherever and at whatever scale they are placed.
 TEST(Level2Layout, EveryPressablePlaceIsAtLeast64UnitsEachWay) {
-  const room::RevealTable reveals = revealTable();
-  // A child a reveal arms as a pickup or piece, or its switch; its pictures are never pressed.
-  auto armed = [&](const room::RevealConfig* config, const std::string& name) {
-    if (config == nullptr) return false;
-    if (config->hasSwitch && config->switcher.child == name) return true;
-    for (const auto& child : config->children) {
-      if (child.name == name && (child.kind == room::RevealChild::Kind::Pickup ||
-                                 child.kind == room::RevealChild::Kind::Piece)) {
-        return true;
-      }
-    }
-    return false;
-  };
-  std::vector<std::string> small;
-  std::function<void(const engine::Symbol&, const room::RevealConfig*, float, float,
-                     const std::string&)>
-      walk = [&](const engine::Symbol& s, const room::RevealConfig* config, float sx, float sy,
-                 const std::string& at) {
-        for (const auto& c : s.children) {
-          const engine::Symbol& child = shippedLayout().get(c.symbol);
-          const float cx = sx * c.scaleX, cy = sy * c.scaleY;
-          const float w = child.box.w * cx, h = child.box.h * cy;
-          if ((c.hand || armed(config, c.name)) && (w < 64 || h < 64)) {
-            small.push_back(at + c.name + " " + std::to_string(static_cast<int>(w)) + "x" +
-                            std::to_string(static_cast<int>(h)));
-          }
-          const auto it = c.params.find("config");
-          const room::RevealConfig* own =
-              child.className != "RevealClip"
-                  ? nullptr
-                  : reveals.find(it != c.params.end() ? it->second : child.param("config"));
-          walk(child, own, cx, cy, at + c.name + "/");
-        }
-      };
-  walk(shippedLayout().get("level2"), nullptr, 1, 1, "");
+  const auto small = testing::smallPressables("level2");
   EXPECT_TRUE(small.empty()) << joined(small);
 }
 

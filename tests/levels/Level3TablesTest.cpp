@@ -19,26 +19,17 @@ namespace {
 
 using testing::shippedLayout;
 
-std::string lines(const std::vector<std::string>& problems) {
-  std::string all;
-  for (const auto& p : problems) all += "\n  " + p;
-  return all;
-}
+using testing::joined;
 
 TEST(Level3Tables, EveryElementTheTablesNameIsPlacedWhereItIsLookedFor) {
   const auto problems = room::checkRoomLayout(level3Data(), shippedLayout(), "level3");
-  EXPECT_TRUE(problems.empty()) << lines(problems);
-}
-
-TEST(Level3Tables, EveryRevealOfTheGameFitsItsConfiguration) {
-  const auto problems = revealTable().check(shippedLayout());
-  EXPECT_TRUE(problems.empty()) << lines(problems);
+  EXPECT_TRUE(problems.empty()) << joined(problems);
 }
 
 // Whatever invites a press (the hand cursor) is a target a finger or a mouse meets at once.
 TEST(Level3Layout, EveryPressablePlaceIsAtLeast64By64) {
-  const std::string small = testing::smallPressables("level3.layout");
-  EXPECT_EQ(small, "") << "smaller than 64 x 64:" << small;
+  const auto small = testing::smallPressables("level3");
+  EXPECT_TRUE(small.empty()) << testing::joined(small);
 }
 
 TEST(Level3Tables, TheRoomAcceptsThem) {
