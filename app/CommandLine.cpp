@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <string>
 
 namespace app {
 namespace {
@@ -83,8 +84,36 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   return c;
 }
 
+// A profile of the run's own, made on first use and removed when the program ends.
+const std::filesystem::path& scratchProfile() {
+  struct Scratch {
+    Scratch() {
+      std::error_code ec;
+      auto base = std::filesystem::temp_directory_path(ec);
+      if (ec) base = "/tmp";
+      std::string name = (base / "keyhole-profile-XXXXXX").string();
+      if (::mkdtemp(name.data()) != nullptr) {
+        folder = name;
+      } else {
+        // Saving then fails and says so; the player's own record is never used instead.
+        folder = base / "keyhole-profile-unavailable";
+      }
+    }
+    ~Scratch() {
+      std::error_code ec;
+      if (folder.filename() != "keyhole-profile-unavailable")
+        std::filesystem::remove_all(folder, ec);
+    }
+    std::filesystem::path folder;
+  };
+  static const Scratch scratch;
+  return scratch.folder;
+}
+
 std::filesystem::path profileFolder(const CommandLine& commandLine) {
   if (!commandLine.profile.empty()) return commandLine.profile;
+  // A script or the walkthroughs never write into the player's own record.
+  if (!commandLine.script.empty() || commandLine.autoplay) return scratchProfile();
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
     return std::filesystem::path(xdg) / "keyhole";
   }

@@ -25,7 +25,8 @@ struct CommandLine {
 CommandLine parseCommandLine(const std::vector<std::string>& args);
 const char* usage();
 
-// The folder of saved state: --profile, else $XDG_DATA_HOME/keyhole, else ~/.local/share/keyhole.
+// The folder of saved state: --profile, else for a script or --autoplay a fresh folder of the
+// run's own (removed at exit), else $XDG_DATA_HOME/keyhole, else ~/.local/share/keyhole.
 std::filesystem::path profileFolder(const CommandLine& commandLine);
 
 }  // namespace app

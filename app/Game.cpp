@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include <ostream>
+
 #include "app/AppContext.h"
 #include "app/DataFolders.h"
 #include "app/Main.h"
@@ -40,6 +42,26 @@ class GameScriptTarget : public engine::ScriptTarget {
 
 }  // namespace
 
+std::vector<std::string> Game::symbolsBuiltByName(const GameOptions& options) {
+  // The stage, the root, each level's room (Main::startFunc), and whatever the front end places.
+  std::vector<std::string> names{"Stage", "Main"};
+  for (int level = 1; level <= Main::kLevels; ++level) names.push_back(roomSymbol(level));
+  names.insert(names.end(), options.symbolsBuiltByName.begin(), options.symbolsBuiltByName.end());
+  return names;
+}
+
+bool Game::layoutHolds(const GameOptions& options, std::ostream& err) {
+  engine::Layout layout;
+  try {
+    layout.loadFolder((options.assetDir.empty() ? defaultAssetDir() : options.assetDir) / "layout");
+    layout.validate(symbolsBuiltByName(options));
+  } catch (const engine::LayoutError& e) {
+    err << e.what();
+    return false;
+  }
+  return true;
+}
+
 std::filesystem::path Game::defaultAssetDir() {
   return gameData().assets;
 }
@@ -47,7 +69,7 @@ std::filesystem::path Game::defaultAssetDir() {
 Game::Game(GameOptions options, engine::ServiceSet services)
     : assetDir_(options.assetDir.empty() ? defaultAssetDir() : options.assetDir) {
   layout_.loadFolder(assetDir_ / "layout");
-  layout_.validate();
+  layout_.validate(symbolsBuiltByName(options));
   context_ = std::make_unique<AppContext>();
   context_->services = services;
   context_->loadProgress = std::move(options.loadProgress);

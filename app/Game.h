@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/Layout.h"
 #include "engine/Runtime.h"
@@ -22,6 +24,8 @@ struct GameOptions {
   // Bytes of the game's content loaded so far and in all, asked on every frame of the
   // loading screen. Empty = everything counts as loaded from the start (headless).
   std::function<std::pair<std::uint64_t, std::uint64_t>()> loadProgress;
+  // Symbols the front end builds by name; the layout check makes sure they exist.
+  std::vector<std::string> symbolsBuiltByName = {};
 };
 
 class Game {
@@ -51,6 +55,10 @@ class Game {
   void setServiceReports(std::function<bool(const std::string&, const std::string&)> reports);
 
   static std::filesystem::path defaultAssetDir();
+  // Every symbol the game builds by name rather than as a child: the layout must define them.
+  static std::vector<std::string> symbolsBuiltByName(const GameOptions& options = {});
+  // Loads and checks the layouts as the constructor does; false, having said why, if they fail.
+  static bool layoutHolds(const GameOptions& options, std::ostream& err);
 
  private:
   std::filesystem::path assetDir_;

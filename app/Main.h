@@ -20,12 +20,18 @@
 
 namespace app {
 
+// The symbol, and the class, of level N's room: "level1", "level2", ...
+inline std::string roomSymbol(int level) {
+  return "level" + std::to_string(level);
+}
+
 class Main : public engine::Behavior,
              public engine::Inspectable,
              public room::RoomHost,
              public i18n::PickerHost {
  public:
   static constexpr int kLoopForever = 2147483647;
+  static constexpr int kLevels = 3;
 
   Main(engine::VisualNode& node, AppContext& context);
   ~Main() override;

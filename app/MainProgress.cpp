@@ -11,7 +11,7 @@ void Main::timerFunc(int level) {
   if (level < 1 || level > 3) return;
   // Every level's clock stands still in the background and while the options panel is open.
   if (gamePauseVar_ || optionsVar_) return;
-  ++p_.timeCount[level];
+  if (p_.timeCount[level] < progress::kMaxSeconds) ++p_.timeCount[level];
 }
 
 void Main::startLevelClock(int level) {
@@ -49,8 +49,8 @@ void Main::loadcook() {
 
 void Main::startFunc() {
   auto* container = find("cont_mc");
-  if (container == nullptr || lev_ < 1 || lev_ > 3) return;
-  const std::string name = "level" + std::to_string(lev_);
+  if (container == nullptr || lev_ < 1 || lev_ > kLevels) return;
+  const std::string name = roomSymbol(lev_);
   if (auto* old = roomNode_.get()) old->parent()->removeChild(*old);
   roomNode_ = &container->addChild(rt().create(name, name));
 }

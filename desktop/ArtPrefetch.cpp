@@ -14,6 +14,12 @@ ArtPrefetch::ArtPrefetch(std::filesystem::path assetDir, std::string symbol, int
     // Its own layout and documents: nothing here is shared with the main thread until take().
     engine::Layout layout;
     layout.loadFolder(assetDir / "layout");
+    // Nothing is drawn from layouts that do not hold together; the game's start says why.
+    try {
+      layout.validate();
+    } catch (const engine::LayoutError&) {
+      return;
+    }
     // Problems with the art are the renderer's to report, once, on the main thread.
     std::ostringstream quiet;
     SvgLibrary svg(assetDir / "art", quiet);

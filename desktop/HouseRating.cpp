@@ -1,7 +1,5 @@
 #include "desktop/HouseRating.h"
 
-#include <iostream>
-
 #include "app/Settings.h"
 
 namespace desktop {
@@ -60,8 +58,8 @@ void HouseRating::chosen(RatingChoice choice) {
 void HouseRating::save() {
   record_->set("rated", rated_);
   record_->set("dontAsk", dontAsk_);
-  // A record that cannot be written keeps the choice for this run.
-  if (!record_->commit()) std::cerr << "keyhole: the rating record cannot be written\n";
+  // A record that cannot be written keeps the choice for this run; the store says why.
+  record_->commit();
 }
 
 }  // namespace desktop

@@ -20,6 +20,11 @@ enum class RatingChoice { Rate, Later, Never };
 
 class PlatformOverlays {
  public:
+  // The symbols the overlays are built from, by name.
+  static std::vector<std::string> symbols() {
+    return {"PlatformBanner", "PlatformCard", "PlatformRating"};
+  }
+
   // Presses on a house advertisement open that game's page in `browser`.
   explicit PlatformOverlays(engine::BrowserService& browser) : browser_(browser) {}
   ~PlatformOverlays();

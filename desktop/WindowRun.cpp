@@ -135,6 +135,8 @@ int WindowRun::exec() {
       return 2;
     }
   }
+  // Layouts that do not hold together stop the start before anything is drawn.
+  if (!app::Game::layoutHolds(gameOptions(), std::cerr)) return 2;
   // The loading screen's art is made while the window and its GL context are.
   const SDL_Rect bounds = Window::initialBounds(!commandLine_.windowed);
   ArtPrefetch prefetch(app::Game::defaultAssetDir(), "Main", bounds.w, bounds.h);
@@ -220,16 +222,8 @@ bool WindowRun::startGame() {
                            p.videoAds.get(), p.rating.get(),  p.random.get(), p.store.get()};
     services.effects = p.effects.get();
   }
-  app::GameOptions options;
-  if (!scripted()) {
-    // A player sees the real loading; scripts count everything as loaded, as headless.
-    options.loadProgress = [this] {
-      const auto& loader = parts_->loader;
-      return loader ? loader->progress() : std::pair<std::uint64_t, std::uint64_t>{0, 1};
-    };
-  }
   try {
-    p.game = std::make_unique<app::Game>(std::move(options), services);
+    p.game = std::make_unique<app::Game>(gameOptions(), services);
   } catch (const engine::LayoutError& e) {
     std::cerr << e.what();
     return false;
@@ -238,6 +232,19 @@ bool WindowRun::startGame() {
   if (p.headless) wireScriptReports(*p.game, *p.headless);
   openSession();
   return true;
+}
+
+app::GameOptions WindowRun::gameOptions() {
+  app::GameOptions options;
+  if (!scripted()) {
+    // A player sees the real loading; scripts count everything as loaded, as headless.
+    options.loadProgress = [this] {
+      const auto& loader = parts_->loader;
+      return loader ? loader->progress() : std::pair<std::uint64_t, std::uint64_t>{0, 1};
+    };
+    options.symbolsBuiltByName = PlatformOverlays::symbols();
+  }
+  return options;
 }
 
 void WindowRun::openDrawing() {
@@ -257,9 +264,7 @@ void WindowRun::planLoading() {
   // The shell's screens, the overlays a player may meet, each room's first scene; the music.
   std::vector<ContentRoot> roots{{"Main", false}};
   if (!scripted()) {
-    for (const char* s : {"PlatformBanner", "PlatformCard", "PlatformRating"}) {
-      roots.push_back({s, false});
-    }
+    for (const auto& s : PlatformOverlays::symbols()) roots.push_back({s, false});
   }
   for (const char* room : {"level1", "level2", "level3"}) roots.push_back({room, true});
   auto items = planContent(p.game->layout(), roots,

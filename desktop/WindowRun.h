@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/Game.h"
 #include "engine/Runtime.h"
 
 namespace desktop {
@@ -32,6 +33,7 @@ class WindowRun {
   void openEffects();
   // A game (afresh) on the services, with its input and loop; false if its layout is bad.
   bool startGame();
+  app::GameOptions gameOptions();
   void openDrawing();
   void planLoading();
   void openSession();

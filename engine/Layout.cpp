@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
-#include <functional>
 #include <sstream>
 
 #include "engine/Words.h"
@@ -11,10 +11,11 @@
 namespace engine {
 namespace {
 
+// A finite number: "nan" and "inf" would poison every position and size computed from them.
 bool toFloat(const std::string& s, float& out) {
   const char* end = s.data() + s.size();
   auto [ptr, ec] = std::from_chars(s.data(), end, out);
-  return ec == std::errc() && ptr == end;
+  return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
 bool toInt(const std::string& s, int& out) {
@@ -270,28 +271,38 @@ void Layout::parse(const std::string& text, const std::string& fileName) {
 }
 
 void Layout::loadFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    errors_.push_back(path.string() +
+                      ":0: " + (ec ? "cannot be read: " + ec.message() : "is not a file"));
+    return;
+  }
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  if (!in || in.bad()) {
     errors_.push_back(path.string() + ":0: cannot be read");
     return;
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
+  const size_t before = symbols_.size();
   parse(buffer.str(), path.string());
+  if (symbols_.size() == before) errors_.push_back(path.string() + ":1: defines no symbol");
 }
 
 void Layout::loadFolder(const std::filesystem::path& folder) {
   std::error_code ec;
   std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    if (entry.path().extension() == ".layout") files.push_back(entry.path());
+  folder_ = folder;
+  std::filesystem::directory_iterator it(folder, ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    if (it->path().extension() == ".layout") files.push_back(it->path());
   }
   if (ec) errors_.push_back(folder.string() + ":0: cannot list the folder: " + ec.message());
   std::sort(files.begin(), files.end());
   for (const auto& f : files) loadFile(f);
 }
 
-void Layout::validate() {
+void Layout::validate(const std::vector<std::string>& createdByName) {
   for (auto& [name, s] : symbols_) {
     for (auto& c : s.children) {
       const auto at = c.file + ":" + std::to_string(c.line) + ": ";
@@ -317,29 +328,63 @@ void Layout::validate() {
       }
     }
   }
-  // A symbol that contains itself, directly or through others, could never be built.
-  std::map<std::string, int> mark;  // 1 = on the current path, 2 = done
-  std::function<void(const Symbol&)> visit = [&](const Symbol& s) {
-    mark[s.name] = 1;
-    for (const auto& c : s.children) {
-      const Symbol* child = find(c.symbol);
-      if (child == nullptr) continue;
-      if (mark[child->name] == 1) {
-        errors_.push_back(c.file + ":" + std::to_string(c.line) + ": child " + c.name +
-                          " makes symbol " + child->name + " contain itself");
-      } else if (mark[child->name] == 0) {
-        visit(*child);
-      }
+  checkNesting();
+  for (const auto& name : createdByName) {
+    if (find(name) == nullptr) {
+      errors_.push_back((folder_.empty() ? std::string("layout") : folder_.string()) +
+                        ": no symbol " + name + ", which the game builds by name");
     }
-    mark[s.name] = 2;
-  };
-  for (const auto& [name, s] : symbols_) {
-    if (mark[name] == 0) visit(s);
   }
   if (!errors_.empty()) {
     std::string all;
     for (const auto& e : errors_) all += e + "\n";
     throw LayoutError(all);
+  }
+}
+
+void Layout::checkNesting() {
+  // Depth first without recursion, so a long chain of symbols cannot exhaust the stack.
+  // height: how many levels a symbol's element tree has (1 = no children); 0 = not yet known.
+  std::map<const Symbol*, int> height;
+  std::map<const Symbol*, bool> onPath;
+  struct Frame {
+    const Symbol* symbol;
+    size_t next = 0;
+    int tallest = 0;
+  };
+  for (const auto& [rootName, root] : symbols_) {
+    if (height[&root] != 0) continue;
+    std::vector<Frame> path{{&root}};
+    onPath[&root] = true;
+    while (!path.empty()) {
+      Frame& f = path.back();
+      if (f.next < f.symbol->children.size()) {
+        const ChildSpec& c = f.symbol->children[f.next++];
+        const Symbol* child = find(c.symbol);
+        if (child == nullptr) continue;
+        if (onPath[child]) {
+          // A symbol that contains itself, directly or through others, could never be built.
+          errors_.push_back(c.file + ":" + std::to_string(c.line) + ": child " + c.name +
+                            " makes symbol " + child->name + " contain itself");
+        } else if (const int h = height[child]; h != 0) {
+          f.tallest = std::max(f.tallest, h);
+        } else {
+          onPath[child] = true;
+          path.push_back(Frame{child});
+        }
+        continue;
+      }
+      const int h = std::min(f.tallest, kMaxNesting) + 1;
+      if (f.tallest == kMaxNesting) {
+        errors_.push_back(f.symbol->file + ":" + std::to_string(f.symbol->line) + ": symbol " +
+                          f.symbol->name + " nests elements more than " +
+                          std::to_string(kMaxNesting) + " levels deep");
+      }
+      height[f.symbol] = h;
+      onPath[f.symbol] = false;
+      path.pop_back();
+      if (!path.empty()) path.back().tallest = std::max(path.back().tallest, h);
+    }
   }
 }
 

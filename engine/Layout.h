@@ -90,8 +90,13 @@ class Layout {
   void parse(const std::string& text, const std::string& fileName);
   void loadFile(const std::filesystem::path& path);
   void loadFolder(const std::filesystem::path& folder);
-  // Checks references between symbols; throws LayoutError listing every problem found so far.
-  void validate();
+  // Elements nest at most this deep, which keeps building and checking them within bounds.
+  static constexpr int kMaxNesting = 64;
+
+  // Checks references between symbols, that nothing contains itself or nests deeper than
+  // kMaxNesting, and that every symbol in `createdByName` exists; throws LayoutError listing
+  // every problem found so far.
+  void validate(const std::vector<std::string>& createdByName = {});
 
   const Symbol* find(const std::string& name) const;
   const Symbol& get(const std::string& name) const;
@@ -100,8 +105,11 @@ class Layout {
   }
 
  private:
+  void checkNesting();
+
   std::map<std::string, Symbol> symbols_;
   std::vector<std::string> errors_;
+  std::filesystem::path folder_;  // named in errors that belong to no one file
 };
 
 }  // namespace engine

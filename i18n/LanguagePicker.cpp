@@ -7,8 +7,18 @@
 namespace i18n {
 namespace {
 
+// The combo box and the rows hold a name "txt" and a flag "flag"; a layout without one of them
+// leaves that part blank rather than failing.
 void showFlag(engine::VisualNode* flag, const std::string& code) {
   if (flag != nullptr) flag->showState(code);
+}
+
+void showFlag(engine::VisualNode* flag, int state) {
+  if (flag != nullptr) flag->showState(state);
+}
+
+void setText(engine::VisualNode* text, const std::string& value) {
+  if (text != nullptr) text->setText(value);
 }
 
 }  // namespace
@@ -27,11 +37,11 @@ void LanguagePicker::startfunloc() {
   if (combo == nullptr || list == nullptr) return;
   auto* comboText = combo->child("txt");
   auto* comboFlag = combo->child("flag");
-  comboText->setText(std::string(language(1).name));
+  setText(comboText, std::string(language(1).name));
   showFlag(comboFlag, std::string(language(1).flag));
   if (host_.loc1()) {
-    comboText->setText(std::string(shownLanguageName(*host_.loc1())));
-    if (host_.loc2()) comboFlag->showState(*host_.loc2());
+    setText(comboText, std::string(shownLanguageName(*host_.loc1())));
+    if (host_.loc2()) showFlag(comboFlag, *host_.loc2());
   }
   list->hide();
   combo->setHandCursor(true);
@@ -47,7 +57,7 @@ void LanguagePicker::startfunloc() {
     row->on(engine::PointerType::Down, "click_fun",
             [this](const engine::PointerEvent& e) { click_fun(e); });
     row->setHandCursor(true);
-    row->child("txt")->setText(std::string(language(n).name));
+    setText(row->child("txt"), std::string(language(n).name));
     showFlag(row->child("flag"), std::string(language(n).flag));
   }
 }
@@ -63,17 +73,19 @@ void LanguagePicker::out_fun() {
 void LanguagePicker::click_fun(const engine::PointerEvent& event) {
   engine::VisualNode* row = event.current;
   engine::VisualNode* name = row->child("txt");
+  engine::VisualNode* flag = row->child("flag");
   // Only a press on the row's name picks; its flag and background do nothing.
-  if (event.target != name) return;
+  if (name == nullptr || flag == nullptr || event.target != name) return;
   int n = 0;
   const std::string& id = row->name();
   std::from_chars(id.data() + 2, id.data() + id.size(), n);
   if (!isLanguageNumber(n)) return;
   host_.setStrloc(n);
-  host_.setLoc(name->text(), row->child("flag")->state());
-  auto* combo = combobox();
-  combo->child("txt")->setText(*host_.loc1());
-  combo->child("flag")->showState(*host_.loc2());
+  host_.setLoc(name->text(), flag->state());
+  if (auto* combo = combobox()) {
+    setText(combo->child("txt"), *host_.loc1());
+    showFlag(combo->child("flag"), *host_.loc2());
+  }
   host_.showRateState(n);
   host_.getLanguage();
   host_.loadcook();

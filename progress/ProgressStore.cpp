@@ -1,6 +1,7 @@
 #include "progress/ProgressStore.h"
 
-#include <limits>
+#include <cmath>
+#include <string_view>
 
 #include "i18n/Languages.h"
 
@@ -11,8 +12,13 @@ std::string slotKey(const char* prefix, int slot) {
   return prefix + std::to_string(slot);
 }
 
-bool fitsInt(long long v) {
-  return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+// What a stored value of each slot key may be; anything else keeps the field's default.
+constexpr long long kMaxStoredScore = kMaxScore;
+constexpr long long kMaxStoredTime = kMaxSeconds;
+constexpr double kMaxSelectCnt = 1000;
+
+bool inRange(long long v, long long most) {
+  return v >= 0 && v <= most;
 }
 
 }  // namespace
@@ -23,7 +29,10 @@ std::optional<long long> ProgressStore::integer(const std::string& key) const {
   const auto v = record_->get(key);
   if (!v) return std::nullopt;
   if (const auto* i = std::get_if<std::int64_t>(&*v)) return *i;
-  if (const auto* d = std::get_if<double>(&*v); d != nullptr && *d == static_cast<long long>(*d)) {
+  // A whole number stored as 3.0 counts; the range test comes first, as casting a double beyond
+  // the range of long long is undefined.
+  if (const auto* d = std::get_if<double>(&*v);
+      d != nullptr && std::fabs(*d) < 9.0e18 && *d == std::trunc(*d)) {
     return static_cast<long long>(*d);
   }
   return std::nullopt;
@@ -37,26 +46,38 @@ std::optional<double> ProgressStore::number(const std::string& key) const {
   return std::nullopt;
 }
 
+std::optional<int> ProgressStore::slotValue(const char* prefix, int slot) const {
+  const auto v = integer(slotKey(prefix, slot));
+  const long long most = std::string_view(prefix) == "gameScore" ? kMaxStoredScore : kMaxStoredTime;
+  if (!v || !inRange(*v, most)) return std::nullopt;
+  return static_cast<int>(*v);
+}
+
+std::optional<double> ProgressStore::selectCnt() const {
+  const auto v = number("selectCnt");
+  if (!v || !(*v >= 0 && *v <= kMaxSelectCnt)) return std::nullopt;
+  return v;
+}
+
 void ProgressStore::restore(Progress& p) const {
   if (auto v = integer("strloc"); v && i18n::isLanguageNumber(*v)) p.strloc = static_cast<int>(*v);
   if (auto v = record_->get("loc1")) {
-    if (const auto* s = std::get_if<std::string>(&*v)) p.loc1 = *s;
+    if (const auto* s = std::get_if<std::string>(&*v); s != nullptr && s->size() <= kMaxNameBytes) {
+      p.loc1 = *s;
+    }
   }
-  if (auto v = integer("loc2"); v && fitsInt(*v)) p.loc2 = static_cast<int>(*v);
-  if (auto v = number("selectCnt")) p.selectCnt = *v;
+  // loc2 is a state of the flag picture, which has one state per language.
+  if (auto v = integer("loc2"); v && i18n::isLanguageNumber(*v)) p.loc2 = static_cast<int>(*v);
+  if (auto v = selectCnt()) p.selectCnt = *v;
   final_refresh(p);
 }
 
 void ProgressStore::final_refresh(Progress& p) const {
   for (int slot = 1; slot <= kSlots; ++slot) {
-    if (auto v = integer(slotKey("gameScore", slot)); v && fitsInt(*v)) {
-      p.gameScore[slot] = static_cast<int>(*v);
-    }
+    if (auto v = slotValue("gameScore", slot)) p.gameScore[slot] = *v;
   }
   for (int slot = 1; slot <= kSlots; ++slot) {
-    if (auto v = integer(slotKey("timeCount", slot)); v && fitsInt(*v)) {
-      p.timeCount[slot] = static_cast<int>(*v);
-    }
+    if (auto v = slotValue("timeCount", slot)) p.timeCount[slot] = *v;
   }
 }
 
@@ -69,7 +90,7 @@ void ProgressStore::loadcook(const Progress& p) {
 
 void ProgressStore::incFunc(Progress& p, int lev) {
   if (p.selectCnt < 7) {
-    if (auto v = number("selectCnt")) p.selectCnt = *v;
+    if (auto v = selectCnt()) p.selectCnt = *v;
     if (p.selectCnt < lev + 1) p.selectCnt = lev + 1;
     record_->set("selectCnt", p.selectCnt == static_cast<std::int64_t>(p.selectCnt)
                                   ? engine::StoredValue{static_cast<std::int64_t>(p.selectCnt)}
@@ -79,16 +100,14 @@ void ProgressStore::incFunc(Progress& p, int lev) {
   for (int slot = 1; slot <= kSlots; ++slot) {
     if (p.gameScore[slot] <= 0) continue;
     scored[slot] = true;
-    const auto key = slotKey("gameScore", slot);
-    if (auto v = integer(key); v && fitsInt(*v)) p.gameScore[slot] = static_cast<int>(*v);
-    record_->set(key, std::int64_t{p.gameScore[slot]});
+    if (auto v = slotValue("gameScore", slot)) p.gameScore[slot] = *v;
+    record_->set(slotKey("gameScore", slot), std::int64_t{p.gameScore[slot]});
   }
   for (int slot = 1; slot <= kSlots; ++slot) {
     // A time is recorded only with its level's score, so the two always belong together.
     if (p.timeCount[slot] <= 0 || !scored[slot]) continue;
-    const auto key = slotKey("timeCount", slot);
-    if (auto v = integer(key); v && fitsInt(*v)) p.timeCount[slot] = static_cast<int>(*v);
-    record_->set(key, std::int64_t{p.timeCount[slot]});
+    if (auto v = slotValue("timeCount", slot)) p.timeCount[slot] = *v;
+    record_->set(slotKey("timeCount", slot), std::int64_t{p.timeCount[slot]});
   }
   record_->commit();
 }

@@ -16,8 +16,10 @@ class ProgressStore {
   explicit ProgressStore(engine::KeyValueStore& store);
 
   // Copies every value the record holds into the fields, in the order strloc, loc1, loc2,
-  // selectCnt, gameScore1..7, timeCount1..7. A value of the wrong kind, or a language number
-  // outside 1..33, is ignored and the field keeps its default.
+  // selectCnt, gameScore1..7, timeCount1..7. A value of the wrong kind or out of its range is
+  // ignored and the field keeps its default: a language or flag number outside 1..33, a name
+  // longer than kMaxNameBytes, a negative score or time, a score above kMaxScore, a selectCnt
+  // outside 0..1000.
   void restore(Progress& p) const;
   // Writes strloc, loc1, loc2 and commits.
   void loadcook(const Progress& p);
@@ -30,6 +32,9 @@ class ProgressStore {
  private:
   std::optional<long long> integer(const std::string& key) const;
   std::optional<double> number(const std::string& key) const;
+  // A slot's stored score or time, if it is in range.
+  std::optional<int> slotValue(const char* prefix, int slot) const;
+  std::optional<double> selectCnt() const;
 
   std::unique_ptr<engine::KeyValueRecord> record_;
 };

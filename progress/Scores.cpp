@@ -1,5 +1,6 @@
 #include "progress/Scores.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -14,12 +15,16 @@ int scoreOf(int seconds) {
 }
 
 Totals totalScrCalculation(const Progress& p) {
-  Totals t;
+  // Summed wide and held at the largest int, so no stored values can make the totals wrap.
+  long long score = 0, time = 0;
   for (int slot = 1; slot <= 5; ++slot) {
-    t.overallScore += p.gameScore[slot];
-    t.overallTime += p.timeCount[slot];
+    score += p.gameScore[slot];
+    time += p.timeCount[slot];
   }
-  return t;
+  constexpr long long kMost = std::numeric_limits<int>::max();
+  constexpr long long kLeast = std::numeric_limits<int>::min();
+  return Totals{static_cast<int>(std::clamp(score, kLeast, kMost)),
+                static_cast<int>(std::clamp(time, kLeast, kMost))};
 }
 
 std::string minutesSeconds(int seconds) {

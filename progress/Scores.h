@@ -15,7 +15,7 @@ struct Totals {
   int overallTime = 0;
 };
 
-// Sums of slots 1 to 5.
+// Sums of slots 1 to 5, held within the range of an int.
 Totals totalScrCalculation(const Progress& p);
 
 // "MM:SS", each part at least two digits; minutes are not capped.

@@ -1,11 +1,14 @@
 #include "engine/script/ScriptRunner.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
+#include <limits>
 #include <ostream>
 #include <sstream>
 
@@ -19,11 +22,15 @@ struct Stop {
   std::string message;
 };
 
+// A finite decimal number: "nan", "inf" and values beyond a double are not numbers here.
 bool toNumber(const std::string& s, double& out) {
   const char* end = s.data() + s.size();
   auto [ptr, ec] = std::from_chars(s.data(), end, out);
-  return ec == std::errc() && ptr == end;
+  return ec == std::errc() && ptr == end && std::isfinite(out);
 }
+
+// Stage coordinates are far inside this; it keeps every conversion to float defined.
+constexpr double kMaxCoordinate = 1e6;
 
 std::vector<std::string> splitPath(const std::string& path) {
   std::vector<std::string> out;
@@ -106,10 +113,10 @@ const char* ScriptRunner::help() {
   down PATH | up PATH   the two halves of a press
   over PATH | out PATH  the pointer enters / leaves PATH
   pointer down X Y | pointer up X Y | pointer move X Y   raw pointer input at stage coordinates
-  wait MS               advance the clock MS milliseconds
+  wait MS               advance the clock MS milliseconds (at most 86400000, a day, at once)
   wait until PATH state N within MS | wait until PATH visible|hidden within MS
                         advance frame by frame until PATH shows that; fails when MS pass first
-  frames N              advance N timeline frames (50 a second)
+  frames N              advance N timeline frames (50 a second; at most a day of them)
   key back              the hardware back key
   app deactivate | app activate
   service ads2 shown | service ads2 hidden | service rating rated
@@ -132,13 +139,24 @@ constexpr int kMaxIncludeDepth = 8;
 }  // namespace
 
 ScriptRunner::Result ScriptRunner::runFile(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    err_ << path << ": is a folder, not a script\n";
+    return ScriptError;
+  }
+  errno = 0;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    err_ << path << ": cannot be read\n";
+    err_ << path << ": cannot be read"
+         << (errno != 0 ? std::string(": ") + std::strerror(errno) : "") << "\n";
     return ScriptError;
   }
   std::stringstream buffer;
   buffer << in.rdbuf();
+  if (in.bad()) {
+    err_ << path << ": cannot be read\n";
+    return ScriptError;
+  }
   return run(buffer.str(), path);
 }
 
@@ -266,8 +284,10 @@ void ScriptRunner::waitUntil(const std::vector<std::string>& w) {
   double want = 0, ms = 0;
   if (w[within] != "within") scriptError(usage);
   if (byState && !toNumber(w[4], want)) scriptError("not a number: " + w[4]);
-  if (!toNumber(w[within + 1], ms) || ms < 0)
-    scriptError("not a time of 0 or more: " + w[within + 1]);
+  if (!toNumber(w[within + 1], ms) || ms < 0 || ms > kMaxWait) {
+    scriptError("within MS must be from 0 to " + formatNumber(kMaxWait) + ", got " +
+                w[within + 1]);
+  }
   const std::string& path = w[2];
   const std::string wanted = byState ? "state " + w[4] : w[3];
   // What PATH shows now, in the words of the expectation; empty while it does not exist yet.
@@ -302,6 +322,19 @@ void ScriptRunner::execute(const std::vector<std::string>& w) {
     if (!toNumber(s, v)) scriptError("not a number: " + s);
     return v;
   };
+  // A number from 0 to `most`, checked before it is converted to a count of anything.
+  auto bounded = [&](const std::string& s, double most, const std::string& what) {
+    const double v = number(s);
+    if (v < 0 || v > most) {
+      scriptError(what + " must be from 0 to " + formatNumber(most) + ", got " + s);
+    }
+    return v;
+  };
+  auto coordinate = [&](const std::string& s) {
+    const double v = number(s);
+    if (std::fabs(v) > kMaxCoordinate) scriptError("coordinate out of range: " + s);
+    return static_cast<float>(v);
+  };
   if (cmd == "press" || cmd == "down" || cmd == "up") {
     need(2, (cmd + " PATH").c_str());
     pressAt(resolve(w[1], true), cmd != "up", cmd != "down");
@@ -314,7 +347,7 @@ void ScriptRunner::execute(const std::vector<std::string>& w) {
     rt_.pointer().move(-1, -1);
   } else if (cmd == "pointer") {
     need(4, "pointer down|up|move X Y");
-    const auto x = static_cast<float>(number(w[2])), y = static_cast<float>(number(w[3]));
+    const float x = coordinate(w[2]), y = coordinate(w[3]);
     if (w[1] == "down")
       rt_.pointer().down(x, y);
     else if (w[1] == "up")
@@ -327,13 +360,10 @@ void ScriptRunner::execute(const std::vector<std::string>& w) {
     waitUntil(w);
   } else if (cmd == "wait") {
     need(2, "wait MS");
-    const double ms = number(w[1]);
-    if (ms < 0) scriptError("wait needs a time of 0 or more");
-    wait(static_cast<Millis>(ms));
+    wait(static_cast<Millis>(bounded(w[1], kMaxWait, "wait MS")));
   } else if (cmd == "frames") {
     need(2, "frames N");
-    const double n = number(w[1]);
-    if (n < 0) scriptError("frames needs a count of 0 or more");
+    const double n = bounded(w[1], kMaxWait / Scheduler::kFramePeriod, "frames N");
     if (waiter_) {
       const Millis now = rt_.clock().now();
       const Millis target =
@@ -409,7 +439,9 @@ void ScriptRunner::expect(const std::vector<std::string>& w) {
   if (what == "calls") {
     need(4, "calls N \"TEXT\"");
     double n = 0;
-    if (!toNumber(w[2], n)) scriptError("not a number: " + w[2]);
+    if (!toNumber(w[2], n) || n < 0 || n > std::numeric_limits<int>::max() || n != std::trunc(n)) {
+      scriptError("expect calls needs a whole count, got " + w[2]);
+    }
     int count = 0;
     for (size_t i = logStart_; i < log_.lines().size(); ++i) {
       if (log_.lines()[i].find(w[3]) != std::string::npos) ++count;

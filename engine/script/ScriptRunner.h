@@ -14,6 +14,8 @@ namespace engine {
 class ScriptRunner {
  public:
   enum Result { Passed = 0, Failed = 1, ScriptError = 2 };
+  // The longest one `wait` (or `frames`) may advance the clock: a day.
+  static constexpr Millis kMaxWait = 24 * 60 * 60 * 1000;
 
   ScriptRunner(Runtime& runtime, ScriptTarget& target, CallLog& log, std::ostream& out,
                std::ostream& err)

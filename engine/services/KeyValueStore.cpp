@@ -1,8 +1,5 @@
 #include "engine/services/KeyValueStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -11,6 +8,8 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "engine/services/RecordFile.h"
 
 namespace engine {
 namespace {
@@ -29,30 +28,6 @@ Json toJson(const StoredValue& v) {
   return std::visit([](const auto& x) { return Json(x); }, v);
 }
 
-enum class ReadResult { Ok, Missing, Broken };
-
-ReadResult readFile(const std::filesystem::path& file, Json& out, std::string& why) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    if (!std::filesystem::exists(file)) return ReadResult::Missing;
-    why = "cannot be opened";
-    return ReadResult::Broken;
-  }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  try {
-    out = Json::parse(buffer.str());
-  } catch (const Json::parse_error& e) {
-    why = e.what();
-    return ReadResult::Broken;
-  }
-  if (!out.is_object()) {
-    why = "holds no record";
-    return ReadResult::Broken;
-  }
-  return ReadResult::Ok;
-}
-
 std::filesystem::path asideName(const std::filesystem::path& file) {
   const auto t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm tm{};
@@ -61,50 +36,22 @@ std::filesystem::path asideName(const std::filesystem::path& file) {
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
   auto candidate = file;
   candidate += std::string(".broken-") + stamp;
-  for (int n = 2; std::filesystem::exists(candidate); ++n) {
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(candidate, ec)); ++n) {
     candidate = file;
     candidate += std::string(".broken-") + stamp + "-" + std::to_string(n);
   }
   return candidate;
 }
 
-bool writeAll(int fd, const std::string& data) {
-  size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// Writes a whole file so that a crash at any point leaves the old or the new content.
-bool writeDurably(const std::filesystem::path& file, const std::string& data) {
-  std::error_code ec;
-  std::filesystem::create_directories(file.parent_path(), ec);
-  auto temp = file;
-  temp += ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (!ok || ::rename(temp.c_str(), file.c_str()) != 0) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  const int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return true;
-}
-
 class FileRecord : public KeyValueRecord {
  public:
-  FileRecord(std::filesystem::path file, Json values)
-      : file_(std::move(file)), values_(std::move(values)) {}
+  FileRecord(std::filesystem::path file, Json values, std::shared_ptr<ProfileLock> lock,
+             bool mayWrite)
+      : file_(std::move(file)),
+        values_(std::move(values)),
+        lock_(std::move(lock)),
+        mayWrite_(mayWrite) {}
 
   std::optional<StoredValue> get(const std::string& key) const override {
     auto it = values_.find(key);
@@ -114,12 +61,28 @@ class FileRecord : public KeyValueRecord {
     values_[key] = toJson(value);
   }
   bool commit() override {
-    return writeDurably(file_, values_.dump(2) + "\n");
+    // Both cases were said when the record was opened.
+    if (!mayWrite_ || lock_->state() == ProfileLock::State::InUse) return false;
+    std::string why;
+    const auto text = values_.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+    if (writeRecordFile(file_, text, why)) {
+      failing_ = false;
+      return true;
+    }
+    if (!failing_) {
+      std::cerr << "keyhole: could not save " << file_.string() << " (" << why
+                << "); the game goes on and saves everything at its next save\n";
+    }
+    failing_ = true;
+    return false;
   }
 
  private:
   std::filesystem::path file_;
   Json values_;
+  std::shared_ptr<ProfileLock> lock_;
+  bool mayWrite_;
+  bool failing_ = false;  // a failed save is said once, until one succeeds
 };
 
 }  // namespace
@@ -144,27 +107,44 @@ std::string toText(const StoredValue& value) {
   return std::visit(print, value);
 }
 
+FileKeyValueStore::FileKeyValueStore(std::filesystem::path folder)
+    : folder_(std::move(folder)), lock_(ProfileLock::of(folder_)) {
+  if (lock_->state() == ProfileLock::State::InUse && lock_->firstReport()) {
+    std::cerr << "keyhole: the saved data in " << folder_.string()
+              << " is in use by another copy of the game; this copy plays without saving\n";
+  }
+}
+
 std::unique_ptr<KeyValueRecord> FileKeyValueStore::open(const std::string& name) {
   const auto file = fileOf(name);
   Json values = Json::object();
-  std::string why;
-  if (readFile(file, values, why) == ReadResult::Broken) {
+  bool mayWrite = true;
+  const auto read = readRecordFile(file, values);
+  if (read.status == RecordRead::Status::Broken) {
     const auto aside = asideName(file);
     std::error_code ec;
     std::filesystem::rename(file, aside, ec);
-    std::cerr << "keyhole: the saved record " << file.string() << " could not be read (" << why
-              << "); " << (ec ? "left it in place" : "set it aside as " + aside.string())
+    // A record that cannot be set aside is not saved over either.
+    mayWrite = !ec;
+    std::cerr << "keyhole: the saved record " << file.string() << " could not be read (" << read.why
+              << "); "
+              << (ec ? "left it in place and will not save it this run"
+                     : "set it aside as " + aside.string())
               << " and started from defaults\n";
-    values = Json::object();
+  } else if (read.status == RecordRead::Status::LeftAlone) {
+    mayWrite = false;
+    std::cerr << "keyhole: the saved record " << file.string() << " " << read.why
+              << "; left it as it is, started from defaults and will not save it this run\n";
   }
-  return std::make_unique<FileRecord>(file, std::move(values));
+  if (read.status != RecordRead::Status::Ok) values = Json::object();
+  if (mayWrite && lock_->state() == ProfileLock::State::Held) removeLeftoverTemporaries(file);
+  return std::make_unique<FileRecord>(file, std::move(values), lock_, mayWrite);
 }
 
 std::optional<StoredValue> FileKeyValueStore::committed(const std::string& name,
                                                         const std::string& key) const {
   Json values;
-  std::string why;
-  if (readFile(fileOf(name), values, why) != ReadResult::Ok) return std::nullopt;
+  if (readRecordFile(fileOf(name), values).status != RecordRead::Status::Ok) return std::nullopt;
   auto it = values.find(key);
   return it == values.end() ? std::nullopt : fromJson(*it);
 }

@@ -31,7 +31,9 @@ class KeyValueStoreTest : public ::testing::Test {
   }
   std::vector<std::string> files() {
     std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(dir)) {
+      if (e.path().filename() != "keyhole.lock") out.push_back(e.path().filename().string());
+    }
     std::sort(out.begin(), out.end());
     return out;
   }
@@ -96,6 +98,25 @@ TEST_F(KeyValueStoreTest, KeysOfOtherKindsAreKeptButNotRead) {
   std::ifstream in(dir / "Rirov.json");
   const std::string text(std::istreambuf_iterator<char>(in), {});
   EXPECT_NE(text.find("\"other\""), std::string::npos);
+}
+
+TEST_F(KeyValueStoreTest, AFailedSaveIsSaidOnceAndTheNextSaveWritesEverything) {
+  write("profile", "a file where the folder should be");
+  FileKeyValueStore store(dir / "profile");
+  auto record = store.open("Rirov");
+  ::testing::internal::CaptureStderr();
+  record->set("gameScore1", std::int64_t{83333});
+  EXPECT_FALSE(record->commit());
+  record->set("timeCount1", std::int64_t{60});
+  EXPECT_FALSE(record->commit());
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("could not save"), std::string::npos) << err;
+  EXPECT_EQ(err.find("could not save"), err.rfind("could not save")) << "said once: " << err;
+  fs::remove(dir / "profile");
+  fs::create_directories(dir / "profile");
+  ASSERT_TRUE(record->commit());
+  EXPECT_EQ(toText(*store.committed("Rirov", "gameScore1")), "83333");
+  EXPECT_EQ(toText(*store.committed("Rirov", "timeCount1")), "60");
 }
 
 TEST_F(KeyValueStoreTest, ACommitKilledMidWayLeavesAWholeRecord) {

@@ -129,7 +129,15 @@ TEST(ProgressStore, RestoreIgnoresValuesOfTheWrongKindOrOutOfRange) {
                         {"selectCnt", true},
                         {"gameScore2", 2.5},
                         {"timeCount2", std::string("60")},
-                        {"gameScore2", std::int64_t{1} << 40}};
+                        {"gameScore2", std::int64_t{1} << 40},
+                        {"gameScore2", 1e300},
+                        {"gameScore2", std::int64_t{-1}},
+                        {"gameScore2", std::int64_t{5000001}},
+                        {"timeCount2", std::int64_t{-5}},
+                        {"loc2", std::int64_t{34}},
+                        {"loc1", std::string(65, 'x')},
+                        {"selectCnt", -3.0},
+                        {"selectCnt", 1e300}};
   for (const auto& c : cases) {
     MemoryStore memory;
     memory.committedValues[c.key] = c.value;

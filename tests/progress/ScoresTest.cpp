@@ -28,5 +28,14 @@ TEST(Scores, TotalsCountSlotsOneToFive) {
   EXPECT_EQ(t.overallTime, 361);
 }
 
+TEST(Scores, TotalsOfRecordsAtTheirLimitsHoldAtTheLargestInt) {
+  Progress p;
+  p.gameScore.fill(kMaxScore);
+  p.timeCount.fill(kMaxSeconds);
+  const Totals t = totalScrCalculation(p);
+  EXPECT_EQ(t.overallScore, 5 * kMaxScore);
+  EXPECT_EQ(t.overallTime, kMaxSeconds);
+}
+
 }  // namespace
 }  // namespace progress
