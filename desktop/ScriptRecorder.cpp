@@ -25,12 +25,13 @@ float scriptCoordinate(float v) {
   return static_cast<float>(parsed);
 }
 
-ScriptRecorder::ScriptRecorder(std::ostream& out, std::uint32_t seed) : out_(out) {
+ScriptRecorder::ScriptRecorder(std::ostream& out, std::uint32_t seed, std::ostream& err)
+    : out_(out), err_(err) {
   out_ << "# A session recorded by keyhole --record. Replay it from the same saved state with\n"
        << "#   keyhole --script FILE --seed " << seed << "   (add --headless for no window)\n"
        << "# Presses on the platform's own overlays are written at -1 -1: off the stage, where\n"
        << "# the game sees a press that is not its own, as it did.\n";
-  out_.flush();
+  flush();
 }
 
 void ScriptRecorder::line(const std::string& text, engine::Millis now) {
@@ -39,7 +40,15 @@ void ScriptRecorder::line(const std::string& text, engine::Millis now) {
     last_ = now;
   }
   out_ << text << "\n";
+  flush();
+}
+
+void ScriptRecorder::flush() {
   out_.flush();
+  if (!out_ && !failed_) {
+    failed_ = true;
+    err_ << "keyhole: the recording cannot be written; the game goes on without it\n";
+  }
 }
 
 void ScriptRecorder::pointer(const char* kind, float x, float y, engine::Millis now) {
@@ -69,7 +78,7 @@ void ScriptRecorder::service(const std::string& report, engine::Millis now) {
 
 void ScriptRecorder::comment(const std::string& text) {
   out_ << "# " << text << "\n";
-  out_.flush();
+  flush();
 }
 
 }  // namespace desktop

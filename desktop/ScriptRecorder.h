@@ -16,8 +16,9 @@ std::string formatCoordinate(float v);
 
 class ScriptRecorder {
  public:
-  // Lines go to `out` as they happen, each flushed, so a session that ends badly is kept.
-  ScriptRecorder(std::ostream& out, std::uint32_t seed);
+  // Lines go to `out` as they happen, each flushed, so a session that ends badly is kept. If they
+  // cannot be written (a full disk), that is said once on `err` and the game goes on.
+  ScriptRecorder(std::ostream& out, std::uint32_t seed, std::ostream& err);
 
   // `kind` is down, up or move; the coordinates as scriptCoordinate gave them.
   void pointer(const char* kind, float x, float y, engine::Millis now);
@@ -29,8 +30,11 @@ class ScriptRecorder {
 
  private:
   void line(const std::string& text, engine::Millis now);
+  void flush();
 
   std::ostream& out_;
+  std::ostream& err_;
+  bool failed_ = false;
   engine::Millis last_ = 0;
   std::string lastMove_;
 };

@@ -38,6 +38,9 @@ void SystemBrowser::open(const std::string& url) {
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+  // The browser gets standard input, output and error only: none of the game's open files
+  // (its music, a --record file, whatever a library opened without close-on-exec).
+  posix_spawn_file_actions_addclosefrom_np(&files, 3);
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
   // The child starts with default signal handling and nothing blocked, whatever SDL set up.

@@ -44,6 +44,9 @@ constexpr std::uint64_t kAheadBudget = 12ull << 20;
 // Loading work per loop turn, so the loading screen keeps its frame rate.
 constexpr std::chrono::milliseconds kLoadSlice{8};
 
+// Service calls a player's session keeps (tests of the live services read the latest ones).
+constexpr size_t kLiveCallLog = 1000;
+
 // Thrown out of a script's wait when the window is closed.
 struct WindowClosed {};
 
@@ -180,6 +183,8 @@ void WindowRun::openServices() {
       parts.recorder->service(report, parts.game->runtime().clock().now());
     }
   };
+  // A player's session logs its service calls only for the recent past.
+  p.log.keepAtMost(kLiveCallLog);
   p.store = std::make_unique<engine::FileKeyValueStore>(app::profileFolder(commandLine_));
   p.random = std::make_unique<engine::SeededRandom>(commandLine_.seed);
   p.browser = std::make_unique<SystemBrowser>(p.log, std::cerr);
@@ -291,7 +296,7 @@ void WindowRun::openSession() {
   auto& p = *parts_;
   auto& rt = p.game->runtime();
   if (p.recordFile.is_open()) {
-    p.recorder = std::make_unique<ScriptRecorder>(p.recordFile, commandLine_.seed);
+    p.recorder = std::make_unique<ScriptRecorder>(p.recordFile, commandLine_.seed, std::cerr);
   }
   p.input = std::make_unique<GameInput>(rt, p.overlays.get(), p.recorder.get());
   p.session = std::make_unique<Session>(*p.window, rt, *p.renderer, *p.input);
@@ -366,7 +371,9 @@ int WindowRun::playScripts() {
     // The walkthroughs' last screen stays a moment before the window closes.
     if (commandLine_.autoplay) p.session->hold(1500);
   } catch (const WindowClosed&) {
-    std::cout << "keyhole: the window was closed before the script's end\n";
+    // What was not run did not pass.
+    std::cerr << "keyhole: the window was closed before the script's end\n";
+    return engine::ScriptRunner::Failed;
   }
   return engine::ScriptRunner::Passed;
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <iostream>
 #include <sstream>
 
 #include "PlatformFixture.h"
@@ -67,7 +68,7 @@ struct GameRun {
 TEST(RecorderTest, ASessionReplaysToTheSameGame) {
   GameRun live("live");
   std::ostringstream script;
-  ScriptRecorder recorder(script, 7);
+  ScriptRecorder recorder(script, 7, std::cerr);
   GameInput input(live.rt(), nullptr, &recorder);
   // Real time arrives in uneven steps, as a window's loop turns.
   auto play = [&](engine::Millis ms) {
@@ -117,7 +118,7 @@ TEST(RecorderTest, PressesOnThePlatformsOverlaysAreWrittenOffTheStage) {
   testing::PlatformFixture f;
   f.attach();
   std::ostringstream script;
-  ScriptRecorder recorder(script, 1);
+  ScriptRecorder recorder(script, 1, std::cerr);
   GameInput input(*f.runtime, &f.overlays, &recorder);
   f.overlays.showBanner();
   input.pointer(PointerKind::Down, 154, 690);
@@ -131,6 +132,15 @@ TEST(RecorderTest, PressesOnThePlatformsOverlaysAreWrittenOffTheStage) {
             "pointer down -1 -1\nwait 120\npointer up -1 -1\npointer down 640 300.25\nkey back\n");
   EXPECT_EQ(f.opens(), 1u);  // the banner itself was pressed, all the same
   EXPECT_EQ(f.gamePresses, 1);
+}
+
+TEST(RecorderTest, ARecordingThatCannotBeWrittenIsSaidOnceAndTheGameGoesOn) {
+  std::ostream full(nullptr);  // every write fails, as on a full disk
+  std::ostringstream err;
+  ScriptRecorder recorder(full, 1, err);
+  recorder.backKey(10);
+  recorder.backKey(20);
+  EXPECT_EQ(err.str(), "keyhole: the recording cannot be written; the game goes on without it\n");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Opening the browser: an argument list to a program, never a shell, never waited for.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -69,6 +70,34 @@ TEST(SystemBrowserTest, TheAddressIsOneArgumentAndNoShellSeesIt) {
   EXPECT_EQ(text.str(), "1|" + url);
   EXPECT_FALSE(std::filesystem::exists(dir / "pwned"));
   EXPECT_EQ(err.str(), "");
+  std::filesystem::remove_all(dir);
+}
+
+TEST(SystemBrowserTest, TheBrowserInheritsNoneOfTheGamesOpenFiles) {
+  const auto dir = std::filesystem::path(::testing::TempDir()) /
+                   ("keyhole-browser-fd-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  // Opened as the music and a recording are, without close-on-exec.
+  const int held = ::open((dir / "held").c_str(), O_WRONLY | O_CREAT, 0644);
+  ASSERT_GE(held, 3);
+  const auto program = dir / "fake-open";
+  const auto out = dir / "fd";
+  {
+    std::ofstream s(program);
+    s << "#!/bin/sh\nif [ -e /proc/$$/fd/" << held << " ]; then echo open; else echo closed; fi > '"
+      << out.string() << "'\n";
+  }
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  engine::CallLog log;
+  std::ostringstream err;
+  SystemBrowser browser(log, err, program.string());
+  browser.open("https://example.com/");
+  reapAll(browser);
+  std::ifstream got(out);
+  std::string text;
+  got >> text;
+  EXPECT_EQ(text, "closed");
+  ::close(held);
   std::filesystem::remove_all(dir);
 }
 
