@@ -68,6 +68,10 @@ echo "kill -9 during saves: $rounds rounds ($mid_save killed in the middle of wr
 random_script() {
   echo "frames 100"
   echo "wait 1000"
+  # Most games go straight into a room, where most of the game is.
+  if ((RANDOM % 4 != 0)); then
+    echo "press play_btn" && echo "wait 1000" && echo "press levl$((RANDOM % 3 + 1))" && echo "wait 1000"
+  fi
   local n=$((RANDOM % 300 + 50))
   for ((i = 0; i < n; i++)); do
     local x=$((RANDOM % 1300 - 10)) y=$((RANDOM % 740 - 10))
