@@ -285,8 +285,7 @@ void ScriptRunner::waitUntil(const std::vector<std::string>& w) {
   if (w[within] != "within") scriptError(usage);
   if (byState && !toNumber(w[4], want)) scriptError("not a number: " + w[4]);
   if (!toNumber(w[within + 1], ms) || ms < 0 || ms > kMaxWait) {
-    scriptError("within MS must be from 0 to " + formatNumber(kMaxWait) + ", got " +
-                w[within + 1]);
+    scriptError("within MS must be from 0 to " + formatNumber(kMaxWait) + ", got " + w[within + 1]);
   }
   const std::string& path = w[2];
   const std::string wanted = byState ? "state " + w[4] : w[3];

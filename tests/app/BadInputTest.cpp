@@ -133,6 +133,8 @@ const std::vector<BadInput>& cases() {
        "t.txt:1: wait MS must be from 0 to 86400000", Outcome::ScriptError},
       {"wait 9e18", Kind::Script, "wait 9e18", "t.txt:1: wait MS must be from 0 to 86400000",
        Outcome::ScriptError},
+      {"wait until within 1e30", Kind::Script, "wait until Main visible within 1e30",
+       "t.txt:1: within MS must be from 0 to 86400000, got 1e30", Outcome::ScriptError},
       {"frames 3000000000", Kind::Script, "frames 3000000000",
        "t.txt:1: frames N must be from 0 to 4320000", Outcome::ScriptError},
       {"expect calls nan", Kind::Script, "expect calls nan \"x\"",
