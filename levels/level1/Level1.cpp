@@ -67,6 +67,15 @@ void Level1::switchfun3() {
   reapplyEntryRules();
 }
 
+// ---- s5: the window
+
+// The rules move on to the complete window only on the next visit, so without this the last
+// pane going in would look like the first.
+void Level1::lightWindow() {
+  if (!flag("hit1") || !flag("hit2")) return;
+  if (auto* glow = element("glow_mc")) glow->show();
+}
+
 // ---- s25 to s28: the speaker
 
 void Level1::unscrew() {

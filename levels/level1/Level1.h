@@ -21,6 +21,9 @@ class Level1 : public room::Room {
   // startpage: the room as new, ov at 1.
   void reset();
 
+  // s5: the window lights up as its last pane goes in (the next visit shows s6).
+  void lightWindow();
+
   // s19's light switches: each only turns on.
   void armSwitches();
   void switchfun2();

@@ -188,8 +188,8 @@ std::vector<UseRow> uses() {
   const bool free = true;
   //          item hotspot scene  free   flag   target    then
   std::vector<UseRow> rows{
-      use(1,  1, "s5",   free,  "hit1", "piece1", {}),
-      use(2,  2, "s5",   free,  "hit2", "piece2", {}),
+      use(1,  1, "s5",   free,  "hit1", "piece1", {op<&Level1::lightWindow>()}),
+      use(2,  2, "s5",   free,  "hit2", "piece2", {op<&Level1::lightWindow>()}),
       use(3,  3, "s9",   free,  "h6",   "",       {act::go("s10")}),
       battery(5, "p1"),
       battery(6, "p2"),
