@@ -197,7 +197,7 @@ std::vector<UseRow> uses() {
       use(9,  6, "s29",  free,  "h21",  "",       {op<&Level1::halfPlaced>(std::string("h24"), 2)}),
       use(12, 6, "s29",  free,  "h24",  "",       {op<&Level1::halfPlaced>(std::string("h21"), 3)}),
       use(10, 7, "s25",  false, "h22",  "",       {op<&Level1::unscrew>()}),
-      use(11, 8, "s33",  false, "h23",  "",       {op<&Level1::showFinalKeys>(), act::hide("bck_btn")}),
+      use(11, 8, "s33",  false, "h23",  "",       {op<&Level1::showFinalKeys>(), act::hide("bck_btn"), act::hide("aa_mc")}),
   };
   for (size_t n = 0; n < rows.size(); ++n) rows[n].row = static_cast<int>(n) + 1;
   return rows;
