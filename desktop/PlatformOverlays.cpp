@@ -91,6 +91,7 @@ bool PlatformOverlays::showCard(CardKind kind, std::function<void()> closed) {
     return true;
   }
   if (cardOpen(kind)) return false;
+  if (lastCardClosed_ && rt_->clock().now() - *lastCardClosed_ < kCardSpacing) return false;
   auto& card = place("PlatformCard", "platformCard");
   card.showState(kind == CardKind::Video ? "video" : "interstitial");
   const int game = takeGame();
@@ -109,6 +110,7 @@ void PlatformOverlays::closeCard(CardKind kind) {
   if (it == cards_.end()) return;
   Card card = std::move(*it);
   cards_.erase(it);
+  if (rt_ != nullptr) lastCardClosed_ = rt_->clock().now();
   remove(card.node);
   if (card.closed) card.closed();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,9 @@ class PlatformOverlays {
   }
 
   // A full-screen card with a game's picture and a close mark; `closed` runs when the player
-  // closes it. A card of a kind already open is not opened twice (false).
+  // closes it. A card of a kind already open is not opened twice (false), and no card opens
+  // within kCardSpacing of the last one closing (false): the game asks for an advertisement
+  // after every half minute a player spends thinking, and a card that often would bury play.
   bool showCard(CardKind kind, std::function<void()> closed);
   bool cardOpen(CardKind kind) const;
   void closeCard(CardKind kind);
@@ -67,6 +70,8 @@ class PlatformOverlays {
 
   // Milliseconds each game stays on the banner.
   static constexpr engine::Millis kBannerTurn = 20000;
+  // The least time between one card closing and the next opening.
+  static constexpr engine::Millis kCardSpacing = 180000;
 
  private:
   struct Card {
@@ -89,6 +94,7 @@ class PlatformOverlays {
   int bannerGame_ = 1;
   int nextGame_ = 0;
   std::vector<Card> cards_;  // open ones, bottom to top
+  std::optional<engine::Millis> lastCardClosed_;
   engine::NodeRef rating_;
   std::function<void(RatingChoice)> ratingChosen_;
 };

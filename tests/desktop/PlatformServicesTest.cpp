@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "PlatformFixture.h"
@@ -108,6 +109,28 @@ TEST(HouseAdsTest, AVideoReportsShownWhenItAppearsAndHiddenWhenClosed) {
     EXPECT_FALSE(f.overlays.back());  // nothing left to close: the key is the game's
     EXPECT_EQ(f.gamePresses, 0);
   }
+}
+
+TEST(HouseAdsTest, CardsKeepTheirDistanceSoThinkingIsNotBuriedUnderAdvertisements) {
+  PlatformFixture f;
+  f.attach();
+  std::vector<std::string> reports;
+  HouseVideoAds videos(f.log, f.overlays, [&](const std::string& r) { reports.push_back(r); });
+  HouseBannerAds banner(f.log, f.overlays);
+  videos.show();
+  f.press("platformCardClose");
+  // Asked for again soon after, by the idle cadence or the options panel: no card, no report.
+  f.runtime->clock().advance(PlatformOverlays::kCardSpacing - 1);
+  videos.show();
+  banner.showInterstitial();
+  EXPECT_FALSE(f.overlays.cardOpen(CardKind::Video));
+  EXPECT_FALSE(f.overlays.cardOpen(CardKind::Interstitial));
+  EXPECT_EQ(reports, std::vector<std::string>({"ads2 shown", "ads2 hidden"}));
+  // The game's calls are made all the same.
+  EXPECT_EQ(std::count(f.log.lines().begin(), f.log.lines().end(), "ads2.show"), 2);
+  f.runtime->clock().advance(1);
+  banner.showInterstitial();
+  EXPECT_TRUE(f.overlays.cardOpen(CardKind::Interstitial));
 }
 
 struct RatingCase {
