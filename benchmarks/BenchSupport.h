@@ -26,6 +26,13 @@ inline constexpr const char* kLevelSelect = "frames 100\nwait 1000\npress play_b
 inline constexpr const char* kLevel1 =
     "frames 100\nwait 1000\npress play_btn\nwait 1500\npress levl1\nwait 1500\n";
 
+// The output sizes measured: 720p, 1440p and 4K, as benchmark arguments (width, height).
+inline constexpr int kSizes[][2] = {{1280, 720}, {2560, 1440}, {3840, 2160}};
+inline void atEachSize(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"w", "h"});
+  for (const auto& s : kSizes) b->Args({s[0], s[1]});
+}
+
 struct BenchGame {
   BenchGame()
       : profile(std::filesystem::temp_directory_path() /
@@ -96,11 +103,13 @@ inline bool ready(benchmark::State& state, BenchGame& game, const char* script,
 }
 
 // The drawing parts for one output, made afresh when caches are to start cold.
-// With `threads`, first-met art is rasterised on that many worker threads, as in the game.
+// With `threads`, first-met art is rasterised on that many worker threads, as in the game;
+// `budget` bounds its textures (by default, everything is kept).
 struct Drawing {
-  Drawing(app::Game& game, SDL_Renderer* renderer, TextRasterizer& text, int threads = 0)
+  Drawing(app::Game& game, SDL_Renderer* renderer, TextRasterizer& text, int threads = 0,
+          std::uint64_t budget = 1ull << 30)
       : svg(game.assetDir() / "art", quiet),
-        cache(renderer, 1ull << 30),
+        cache(renderer, budget),
         stage(renderer, svg, text, cache, [&game] { return game.languageTag(); }) {
     if (threads > 0) {
       pool = std::make_unique<RasterPool>(svg.artDir(), svg.reports(), threads);

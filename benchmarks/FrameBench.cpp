@@ -10,9 +10,10 @@
 namespace desktop::bench {
 namespace {
 
+// state.range(0) x state.range(1): the output's size in pixels.
 void frame(benchmark::State& state, const char* script) {
   BenchGame g;
-  GlOutput out(1280, 720);
+  GlOutput out(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   if (!ready(state, g, script, out)) return;
   TextRasterizer text;
   Drawing d(g.game, out.renderer, text);
@@ -31,9 +32,12 @@ void frame(benchmark::State& state, const char* script) {
 }
 
 BENCHMARK_CAPTURE(frame, title_with_language_list, kTitleWithLanguages)
+    ->Apply(atEachSize)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(frame, level_select, kLevelSelect)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(frame, level1_room, kLevel1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(frame, level_select, kLevelSelect)
+    ->Apply(atEachSize)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(frame, level1_room, kLevel1)->Apply(atEachSize)->Unit(benchmark::kMillisecond);
 
 // One turn of the window's loop on a screen where nothing moves: no frame is drawn.
 void idleTurn(benchmark::State& state) {

@@ -7,10 +7,11 @@
 namespace desktop::bench {
 namespace {
 
-// state.range(0): worker threads rasterising (0: all on the drawing thread).
+// state.range(0) x state.range(1): the output's size; state.range(2): worker threads
+// rasterising (0: all on the drawing thread).
 void firstDraw(benchmark::State& state, const char* script) {
   BenchGame g;
-  GlOutput out(1280, 720);
+  GlOutput out(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   if (!ready(state, g, script, out)) return;
   TextRasterizer text;
   {
@@ -20,7 +21,7 @@ void firstDraw(benchmark::State& state, const char* script) {
   double uploads = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    Drawing d(g.game, out.renderer, text, static_cast<int>(state.range(0)));
+    Drawing d(g.game, out.renderer, text, static_cast<int>(state.range(2)));
     state.ResumeTiming();
     d.stage.draw(g.game.runtime().stage(), out.w, out.h);
     out.finish();
@@ -29,20 +30,24 @@ void firstDraw(benchmark::State& state, const char* script) {
   state.counters["textures"] = uploads;
 }
 
-const int kThreads = RasterPool::defaultThreads();
+// Each size on the drawing thread alone and with the game's pool.
+void sizesAndThreads(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"w", "h", "threads"});
+  for (const auto& s : kSizes) {
+    for (int threads : {0, RasterPool::defaultThreads()}) b->Args({s[0], s[1], threads});
+  }
+}
+
 BENCHMARK_CAPTURE(firstDraw, title_with_language_list, kTitleWithLanguages)
-    ->Arg(0)
-    ->Arg(kThreads)
+    ->Apply(sizesAndThreads)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(firstDraw, level_select, kLevelSelect)
-    ->Arg(0)
-    ->Arg(kThreads)
+    ->Apply(sizesAndThreads)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(firstDraw, level1_room, kLevel1)
-    ->Arg(0)
-    ->Arg(kThreads)
+    ->Apply(sizesAndThreads)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -1,9 +1,11 @@
 // Entering a scene of a room: the game's own work, then with its frame drawn from cached art,
-// then the first entry, which rasterises the scene's art.
+// then the first entry, which rasterises the scene's art, and going back to a scene just seen
+// with the window's own texture budget for that size.
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
 #include "app/Main.h"
+#include "desktop/ArtBudget.h"
 #include "room/Room.h"
 
 namespace desktop::bench {
@@ -24,7 +26,7 @@ bool twoScenes(BenchGame& g, room::Room*& room, std::string& a, std::string& b) 
   return false;
 }
 
-enum class Measure { GameOnly, CachedFrame, FirstFrame };
+enum class Measure { GameOnly, CachedFrame, FirstFrame, BackWithBudget };
 
 void sceneEntry(benchmark::State& state, Measure measure) {
   BenchGame g;
@@ -34,9 +36,13 @@ void sceneEntry(benchmark::State& state, Measure measure) {
     state.SkipWithError(error.empty() ? "no room with two scenes" : error.c_str());
     return;
   }
-  GlOutput out(1280, 720);
+  GlOutput out(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   TextRasterizer text;
-  auto drawing = std::make_unique<Drawing>(g.game, out.renderer, text);
+  auto drawing =
+      measure == Measure::BackWithBudget
+          ? std::make_unique<Drawing>(g.game, out.renderer, text, RasterPool::defaultThreads(),
+                                      artBudget(out.w, out.h).textures)
+          : std::make_unique<Drawing>(g.game, out.renderer, text);
   auto& rt = g.game.runtime();
   auto enter = [&](const std::string& scene) {
     room->goTo(scene);
@@ -65,10 +71,19 @@ void sceneEntry(benchmark::State& state, Measure measure) {
   state.SetLabel(a + " <-> " + b);
 }
 
-BENCHMARK_CAPTURE(sceneEntry, game_work, Measure::GameOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(sceneEntry, game_work, Measure::GameOnly)
+    ->ArgNames({"w", "h"})
+    ->Args({1280, 720})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(sceneEntry, with_cached_frame, Measure::CachedFrame)
+    ->Apply(atEachSize)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(sceneEntry, first_with_rasterising, Measure::FirstFrame)
+    ->Apply(atEachSize)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(sceneEntry, back_with_budget, Measure::BackWithBudget)
+    ->Apply(atEachSize)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

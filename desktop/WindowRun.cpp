@@ -12,6 +12,7 @@
 #include "app/DataFolders.h"
 #include "app/Game.h"
 #include "app/HeadlessRun.h"
+#include "desktop/ArtBudget.h"
 #include "desktop/ArtPrefetch.h"
 #include "desktop/ContentLoader.h"
 #include "desktop/DesktopAppService.h"
@@ -34,13 +35,6 @@
 namespace desktop {
 namespace {
 
-// Textures kept at most. Under a software GL (llvmpipe) textures count in the resident memory
-// (about 1.3 times their size) and the driver alone takes about 90 MB, so this holds the
-// screen shown and the few around it (six full-stage pictures at 1280 x 720), not the game.
-constexpr std::uint64_t kTextureBudget = 24ull << 20;
-// Rasterising ahead stops well short of the budget: it never pushes out what it made first,
-// and it holds the first screens (loading, title, level select), not the whole game.
-constexpr std::uint64_t kAheadBudget = 12ull << 20;
 // Loading work per loop turn, so the loading screen keeps its frame rate.
 constexpr std::chrono::milliseconds kLoadSlice{8};
 
@@ -258,7 +252,9 @@ void WindowRun::openDrawing() {
   p.pool =
       std::make_unique<RasterPool>(p.svg->artDir(), p.svg->reports(), RasterPool::defaultThreads());
   p.text = std::make_unique<TextRasterizer>();
-  p.cache = std::make_unique<TextureCache>(p.window->renderer(), kTextureBudget);
+  int w = 0, h = 0;
+  p.window->outputSize(w, h);
+  p.cache = std::make_unique<TextureCache>(p.window->renderer(), artBudget(w, h).textures);
   p.renderer = std::make_unique<StageRenderer>(p.window->renderer(), *p.svg, *p.text, *p.cache,
                                                [this] { return parts_->game->languageTag(); });
   p.renderer->setPool(p.pool.get());
@@ -287,7 +283,8 @@ void WindowRun::planLoading() {
     int w = 0, h = 0;
     parts.window->outputSize(w, h);
     const double pixels = item.w * item.h * (w / 1280.0) * (h / 720.0);
-    if (parts.cache->bytes() + static_cast<std::uint64_t>(pixels * 4) > kAheadBudget) return;
+    if (parts.cache->bytes() + static_cast<std::uint64_t>(pixels * 4) > artBudget(w, h).ahead)
+      return;
     parts.renderer->prepare(item.art, item.w, item.h, w, h);
   });
 }
