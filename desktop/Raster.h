@@ -16,9 +16,8 @@ struct SurfaceFree {
 // A premultiplied ARGB32 image, or null for "nothing to draw".
 using Raster = std::unique_ptr<cairo_surface_t, SurfaceFree>;
 
-// A transparent premultiplied ARGB32 image of w x h pixels.
-inline Raster newRaster(int w, int h) {
-  return Raster(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
-}
+// A transparent premultiplied ARGB32 image of w x h pixels. Large ones get pixels of their own
+// mapping, made resident at once (see Raster.cpp).
+Raster newRaster(int w, int h);
 
 }  // namespace desktop

@@ -68,11 +68,11 @@ void StageRenderer::draw(engine::VisualNode& stage, int w, int h) {
     collecting_ = &jobs;
     drawNode(stage, Transform{}, all);
     collecting_ = nullptr;
-    if (jobs.size() > 1) {
-      auto rasters = pool_->rasterize(jobs);
-      for (size_t i = 0; i < jobs.size(); ++i) {
-        if (rasters[i]) adopt(artKey(jobs[i].art, jobs[i].w, jobs[i].h), std::move(rasters[i]));
-      }
+    // Each is uploaded as soon as it is done, while the rest are still being drawn.
+    if (!jobs.empty()) {
+      pool_->rasterize(jobs, [&](size_t i, Raster r) {
+        if (r) adopt(artKey(jobs[i].art, jobs[i].w, jobs[i].h), std::move(r));
+      });
     }
     stats_ = Stats{};
   }

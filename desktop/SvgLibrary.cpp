@@ -2,7 +2,11 @@
 
 #include <librsvg/rsvg.h>
 
+#include <fstream>
 #include <ostream>
+#include <sstream>
+
+#include "desktop/SvgOpacity.h"
 
 namespace desktop {
 
@@ -51,7 +55,19 @@ SvgLibrary::Document* SvgLibrary::document(const std::string& file) {
   std::unique_ptr<Document> doc;
   GError* error = nullptr;
   const auto path = (artDir_ / file).string();
-  RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &error);
+  RsvgHandle* handle = nullptr;
+  std::ifstream in(artDir_ / file, std::ios::binary);
+  std::ostringstream bytes;
+  if (in && bytes << in.rdbuf()) {
+    const std::string svg = foldShapeOpacity(bytes.str());
+    GInputStream* stream =
+        g_memory_input_stream_new_from_data(svg.data(), static_cast<gssize>(svg.size()), nullptr);
+    GFile* base = g_file_new_for_path(path.c_str());
+    handle =
+        rsvg_handle_new_from_stream_sync(stream, base, RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
+    g_object_unref(base);
+    g_object_unref(stream);
+  }
   if (handle == nullptr) {
     std::error_code ec;
     reportOnce(file,
@@ -133,6 +149,27 @@ Raster SvgLibrary::rasterize(const std::string& art, int w, int h) {
   if (!drawn) return nullptr;
   cairo_surface_flush(raster.get());
   return raster;
+}
+
+bool SvgLibrary::drawRows(cairo_surface_t* raster, const std::string& art, int w, int h, int y0,
+                          int rows) {
+  if (raster == nullptr || cairo_surface_status(raster) != CAIRO_STATUS_SUCCESS || rows <= 0 ||
+      y0 < 0 || y0 + rows > h || cairo_image_surface_get_width(raster) != w ||
+      cairo_image_surface_get_height(raster) != h)
+    return false;
+  const int stride = cairo_image_surface_get_stride(raster);
+  unsigned char* data = cairo_image_surface_get_data(raster);
+  // The band is a surface of its own over those rows: what lies outside it is not touched,
+  // and whole-pixel offsets give the same pixels as one drawing of the whole.
+  cairo_surface_t* band = cairo_image_surface_create_for_data(
+      data + static_cast<std::ptrdiff_t>(y0) * stride, CAIRO_FORMAT_ARGB32, w, rows, stride);
+  cairo_t* cr = cairo_create(band);
+  cairo_translate(cr, 0, -y0);
+  const bool drawn = drawInto(cr, art, w, h);
+  cairo_destroy(cr);
+  cairo_surface_flush(band);
+  cairo_surface_destroy(band);
+  return drawn;
 }
 
 std::uint64_t SvgLibrary::fileBytes(const std::string& art) {

@@ -41,6 +41,10 @@ class SvgLibrary {
   // stretched to fill w x h pixels. Null when the art cannot be drawn; each missing file or
   // element is reported once.
   Raster rasterize(const std::string& art, int w, int h);
+  // Draws rows y0 .. y0 + rows - 1 of the art rasterised at w x h into `raster` (w x h pixels),
+  // leaving its other rows alone, so several threads can each draw their own rows of one
+  // picture. The caller marks the surface dirty once all rows are drawn.
+  bool drawRows(cairo_surface_t* raster, const std::string& art, int w, int h, int y0, int rows);
   // The same, drawn into an existing context whose user space is the target's pixels.
   bool drawInto(cairo_t* cr, const std::string& art, double w, double h);
   // Size on disk of the art's file, 0 when missing (the weight of loading it).
