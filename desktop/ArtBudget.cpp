@@ -1,13 +1,20 @@
 #include "desktop/ArtBudget.h"
 
+#include <algorithm>
+
 namespace desktop {
 
-ArtBudget artBudget(int, int) {
+ArtBudget artBudget(int w, int h) {
   // Under a software GL (llvmpipe) textures count in the resident memory (about 1.3 times
-  // their size) and the driver alone takes about 90 MB, so this holds the screen shown and
-  // the few around it (six full-stage pictures at 1280 x 720), not the game. Rasterising
-  // ahead stops well short of it: it never pushes out what it made first.
-  return ArtBudget{24ull << 20, 12ull << 20};
+  // their size), so the cache holds what is on show and what comes next, not the game: a
+  // room's view is its background and a picture's worth of pieces, the next view about as
+  // much again. Counted in full-stage pictures of the output, so a larger screen keeps as
+  // many views as a small one; at 1280 x 720 the floor (six such pictures) decides.
+  // Rasterising ahead stops at half of it: it never pushes out what is on show.
+  const std::uint64_t picture =
+      static_cast<std::uint64_t>(std::max(w, 1)) * static_cast<std::uint64_t>(std::max(h, 1)) * 4;
+  const std::uint64_t textures = std::max<std::uint64_t>(24ull << 20, 4 * picture);
+  return ArtBudget{textures, textures / 2};
 }
 
 }  // namespace desktop

@@ -10,7 +10,7 @@ struct ArtBudget {
   std::uint64_t ahead = 0;     // rasterising ahead of use stops at this much in the cache
 };
 
-// The budget for an output of w x h pixels.
+// The budget for an output of w x h pixels: the same number of screens at every size.
 ArtBudget artBudget(int w, int h);
 
 }  // namespace desktop

@@ -42,7 +42,12 @@ int run(const app::CommandLine& commandLine) {
     WindowRun window(commandLine);
     status = window.exec();
   }
-  SDL_Quit();
+  // Sound still open was left for the process's end (MixerSound::endWithProcess).
+  if (SDL_WasInit(SDL_INIT_AUDIO) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  } else {
+    SDL_Quit();
+  }
   return status;
 }
 

@@ -18,6 +18,7 @@ MixerSound::~MixerSound() {
   for (auto& [name, music] : music_) {
     if (music != nullptr) Mix_FreeMusic(music);
   }
+  if (leaveOpen_) return;
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -61,6 +62,11 @@ void MixerSound::play(const std::string& track, int loops) {
 void MixerSound::stopAll() {
   recording_->stopAll();
   silence();
+}
+
+void MixerSound::endWithProcess() {
+  silence();
+  leaveOpen_ = device_;
 }
 
 void MixerSound::silence() {

@@ -36,6 +36,9 @@ class MixerSound : public engine::SoundService {
   void stopAll() override;
   // Stops the music without it counting as the game's call (a new game is about to start).
   void silence();
+  // Silence for good, the device left for the process's end to close: closing it waits for
+  // SDL's audio thread to play out two buffers (about 100 ms) after the last sound.
+  void endWithProcess();
   // The game's calls are logged here from now on.
   void logTo(engine::CallLog& log) {
     recording_ = std::make_unique<engine::RecordingSound>(log);
@@ -51,6 +54,7 @@ class MixerSound : public engine::SoundService {
   std::filesystem::path soundDir_;
   std::ostream& err_;
   bool device_ = false;
+  bool leaveOpen_ = false;
   std::map<std::string, Mix_Music*> music_;  // null: cannot be loaded (said once)
   std::string playing_;
 };

@@ -55,30 +55,91 @@ int StageRenderer::rasterSize(double units, double k, double s) {
 void StageRenderer::draw(engine::VisualNode& stage, int w, int h) {
   kx_ = w / static_cast<double>(engine::Runtime::kStageWidth);
   ky_ = h / static_cast<double>(engine::Runtime::kStageHeight);
+  outW_ = w;
+  outH_ = h;
   tag_ = languageTag_ ? languageTag_() : "en";
-  stats_ = Stats{};
   cache_.beginFrame();
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderClear(renderer_);
   const SDL_Rect all{0, 0, w, h};
-  if (pool_ != nullptr) {
-    // Art met for the first time is rasterised on the pool's threads at once, then drawn.
-    std::vector<ArtJob> jobs;
-    collecting_ = &jobs;
-    drawNode(stage, Transform{}, all);
-    collecting_ = nullptr;
-    // Each is uploaded as soon as it is done, while the rest are still being drawn.
-    if (!jobs.empty()) {
-      pool_->rasterize(jobs, [&](size_t i, Raster r) {
-        if (r) adopt(artKey(jobs[i].art, jobs[i].w, jobs[i].h), std::move(r));
-      });
-    }
-    stats_ = Stats{};
+  Plan plan;
+  planning_ = &plan;
+  elementIndex_ = 0;
+  hiddenBelow_ = 0;
+  drawNode(stage, Transform{}, all);
+  planning_ = nullptr;
+  hiddenBelow_ = std::max(plan.occluder, 0);
+  if (pool_ != nullptr) rasterizeAhead(plan);
+  bool covered = false;
+  if (plan.occluder >= 0) {
+    // Only a texture found opaque at this size hides what is beneath it.
+    const ArtJob& a = plan.occluderArt;
+    const auto& t =
+        cache_.get(artKey(a.art, a.w, a.h), [&] { return art_.rasterize(a.art, a.w, a.h); });
+    noteOpacity(a.art, t);
+    covered = t.opaque;
+    if (!covered) hiddenBelow_ = 0;
+  }
+  stats_ = Stats{};
+  if (!covered) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
   }
   SDL_RenderSetClipRect(renderer_, &all);
+  elementIndex_ = 0;
   drawNode(stage, Transform{}, all);
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// Art met for the first time is rasterised on the pool's threads at once, each uploaded as soon
+// as it is done while the rest are still being drawn; what will be hidden is left out.
+void StageRenderer::rasterizeAhead(const Plan& plan) {
+  std::vector<ArtJob> jobs;
+  for (size_t i = 0; i < plan.jobs.size(); ++i) {
+    if (plan.jobElements[i] >= hiddenBelow_) jobs.push_back(plan.jobs[i]);
+  }
+  if (jobs.empty()) return;
+  ++bursts_;
+  pool_->rasterize(jobs, [&](size_t i, Raster r) {
+    if (!r) return;
+    const std::string key = artKey(jobs[i].art, jobs[i].w, jobs[i].h);
+    adopt(key, std::move(r));
+    if (const auto* t = cache_.peek(key)) noteOpacity(jobs[i].art, *t);
+  });
+}
+
+void StageRenderer::noteOpacity(const std::string& art, const TextureCache::Texture& t) {
+  if (t.texture == nullptr) return;
+  if (t.opaque) {
+    opaqueArt_.insert(art);
+  } else {
+    opaqueArt_.erase(art);
+  }
+}
+
+void StageRenderer::plan(const engine::VisualNode& node, int index, const SDL_FRect& dst,
+                         const SDL_Rect& rect, const SDL_Rect& clip, double alpha, int pw, int ph) {
+  const std::string& art = artOf(node);
+  if (art.empty() || !SDL_HasIntersection(&rect, &clip)) return;
+  const TextureCache::Texture* cached = cache_.peek(artKey(art, pw, ph));
+  if (cached == nullptr) {
+    auto& jobs = planning_->jobs;
+    auto it = std::find_if(jobs.begin(), jobs.end(),
+                           [&](const ArtJob& j) { return j.art == art && j.w == pw && j.h == ph; });
+    if (it == jobs.end()) {
+      jobs.push_back(ArtJob{art, pw, ph});
+      planning_->jobElements.push_back(index);
+    } else {
+      planning_->jobElements[static_cast<size_t>(it - jobs.begin())] = index;
+    }
+  }
+  // Art not rasterised at this size yet counts as opaque if it was at another; draw() checks.
+  const bool opaque = cached != nullptr ? cached->opaque : opaqueArt_.count(art) != 0;
+  const bool wholeClip = clip.x == 0 && clip.y == 0 && clip.w == outW_ && clip.h == outH_;
+  if (opaque && wholeClip && alpha >= 1 && dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= outW_ &&
+      dst.y + dst.h >= outH_) {
+    planning_->occluder = index;
+    planning_->occluderArt = ArtJob{art, pw, ph};
+  }
 }
 
 void StageRenderer::prepare(const std::string& art, float stageW, float stageH, int w, int h) {
@@ -95,6 +156,9 @@ void StageRenderer::drawTexture(const TextureCache::Texture& t, const SDL_FRect&
   const Uint8 c = cache_.premultiplied() ? a : 255;
   SDL_SetTextureColorMod(t.texture, c, c, c);
   SDL_SetTextureAlphaMod(t.texture, a);
+  // An opaque picture at full alpha replaces what is beneath: no need to read it back.
+  SDL_SetTextureBlendMode(t.texture,
+                          t.opaque && a == 255 ? SDL_BLENDMODE_NONE : cache_.blendMode());
   const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   if (flip == 0) {
     SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
@@ -116,6 +180,7 @@ void StageRenderer::drawNode(engine::VisualNode& node, const Transform& parent,
   t.alpha = parent.alpha * node.alpha();
   if (t.alpha <= 1.0 / 512) return;
   ++stats_.nodes;
+  const int index = elementIndex_++;
   const engine::Box& b = node.box();
   SDL_Rect rect{0, 0, 0, 0};  // the box in pixels
   if (!b.empty() && t.sx != 0 && t.sy != 0) {
@@ -134,22 +199,17 @@ void StageRenderer::drawNode(engine::VisualNode& node, const Transform& parent,
                     static_cast<int>(std::ceil(dst.x + dst.w) - std::floor(dst.x)),
                     static_cast<int>(std::ceil(dst.y + dst.h) - std::floor(dst.y))};
     const bool flipX = t.sx < 0, flipY = t.sy < 0;
-    if (collecting_ != nullptr) {
-      // The first pass only notes the art not yet rasterised.
-      const std::string& art = artOf(node);
-      if (!art.empty() && SDL_HasIntersection(&rect, &clip) && !cache_.has(artKey(art, pw, ph))) {
-        const bool noted =
-            std::any_of(collecting_->begin(), collecting_->end(),
-                        [&](const ArtJob& j) { return j.art == art && j.w == pw && j.h == ph; });
-        if (!noted) collecting_->push_back(ArtJob{art, pw, ph});
-      }
-    } else if (node.glow()) {
+    if (planning_ != nullptr) {
+      plan(node, index, dst, rect, clip, t.alpha, pw, ph);
+    } else if (node.glow() && index >= hiddenBelow_) {
       drawGlow(node, dst, pw, ph, t.alpha);
     }
-    if (collecting_ == nullptr && SDL_HasIntersection(&rect, &clip)) {
+    if (planning_ == nullptr && index >= hiddenBelow_ && SDL_HasIntersection(&rect, &clip)) {
       if (const std::string& art = artOf(node); !art.empty()) {
-        drawTexture(cache_.get(artKey(art, pw, ph), [&] { return art_.rasterize(art, pw, ph); }),
-                    dst, flipX, flipY, t.alpha);
+        const auto& tex =
+            cache_.get(artKey(art, pw, ph), [&] { return art_.rasterize(art, pw, ph); });
+        noteOpacity(art, tex);
+        drawTexture(tex, dst, flipX, flipY, t.alpha);
       }
       if (const auto& style = node.textStyle(); style && !node.text().empty()) {
         const std::string lang = textLanguage(node.text(), tag_);
@@ -168,10 +228,10 @@ void StageRenderer::drawNode(engine::VisualNode& node, const Transform& parent,
   if (clips) {
     inner = intersect(clip, rect);
     if (SDL_RectEmpty(&inner)) return;
-    if (collecting_ == nullptr) SDL_RenderSetClipRect(renderer_, &inner);
+    if (planning_ == nullptr) SDL_RenderSetClipRect(renderer_, &inner);
   }
   for (const auto& child : node.children()) drawNode(*child, t, inner);
-  if (clips && collecting_ == nullptr) SDL_RenderSetClipRect(renderer_, &clip);
+  if (clips && planning_ == nullptr) SDL_RenderSetClipRect(renderer_, &clip);
 }
 
 // What the glow of an element depends on: the art of its subtree and where it sits.

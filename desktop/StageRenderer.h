@@ -3,8 +3,11 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "desktop/RasterPool.h"
 #include "desktop/SvgLibrary.h"
@@ -20,7 +23,9 @@ class StageRenderer {
   StageRenderer(SDL_Renderer* renderer, SvgLibrary& art, TextRasterizer& text, TextureCache& cache,
                 std::function<std::string()> languageTag);
 
-  // Clears the output and draws the stage stretched to w x h pixels (exact fit, top left).
+  // Draws the stage stretched to w x h pixels (exact fit, top left) over a cleared output.
+  // What lies entirely beneath an opaque picture covering the whole output is neither
+  // rasterised nor drawn, and then the output is not cleared either.
   void draw(engine::VisualNode& stage, int w, int h);
   // Art a frame needs and does not have yet is rasterised on these threads, all at once.
   void setPool(RasterPool* pool) {
@@ -38,6 +43,10 @@ class StageRenderer {
   const Stats& stats() const {
     return stats_;
   }
+  // How many frames so far have rasterised art on the pool (each a burst of large buffers).
+  std::uint64_t rasterBursts() const {
+    return bursts_;
+  }
 
   // Pixel size of a box edge of `units` stage units at pixels-per-unit k under a total scale
   // s. Scaled elements are drawn from rasters of a few fixed sizes (eight per octave, never
@@ -52,7 +61,19 @@ class StageRenderer {
   struct Transform {
     double ox = 0, oy = 0, sx = 1, sy = 1, alpha = 1;
   };
+  // The first pass of a frame: the art it needs, and the last element whose opaque art
+  // covers the whole output (everything drawn before it is hidden).
+  struct Plan {
+    std::vector<ArtJob> jobs;
+    std::vector<int> jobElements;  // the last element (in drawing order) each job is for
+    int occluder = -1;
+    ArtJob occluderArt;
+  };
   void drawNode(engine::VisualNode& node, const Transform& parent, const SDL_Rect& clip);
+  void plan(const engine::VisualNode& node, int index, const SDL_FRect& dst, const SDL_Rect& rect,
+            const SDL_Rect& clip, double alpha, int pw, int ph);
+  void rasterizeAhead(const Plan& plan);
+  void noteOpacity(const std::string& art, const TextureCache::Texture& t);
   void drawTexture(const TextureCache::Texture& t, const SDL_FRect& dst, bool flipX, bool flipY,
                    double alpha);
   void drawGlow(engine::VisualNode& node, const SDL_FRect& dst, int pw, int ph, double alpha);
@@ -65,10 +86,15 @@ class StageRenderer {
   TextureCache& cache_;
   std::function<std::string()> languageTag_;
   RasterPool* pool_ = nullptr;
-  std::vector<ArtJob>* collecting_ = nullptr;  // the first pass of a frame
+  Plan* planning_ = nullptr;  // during the first pass of a frame
+  int elementIndex_ = 0;      // elements visited so far in this pass, in drawing order
+  int hiddenBelow_ = 0;       // elements before this index are covered: not drawn
+  int outW_ = 0, outH_ = 0;
+  std::unordered_set<std::string> opaqueArt_;  // art found fully opaque (at some size)
   std::string tag_;
   double kx_ = 1, ky_ = 1;
   Stats stats_;
+  std::uint64_t bursts_ = 0;
 };
 
 }  // namespace desktop

@@ -4,6 +4,22 @@
 #include <vector>
 
 namespace desktop {
+namespace {
+
+bool isOpaque(cairo_surface_t* surface) {
+  const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+    for (int x = 0; x < w; ++x) {
+      if ((row[x] >> 24) != 0xff) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::uint64_t budgetBytes)
     : renderer_(renderer), budget_(budgetBytes) {
@@ -81,6 +97,7 @@ const TextureCache::Texture& TextureCache::get(const std::string& key,
     e.texture.w = cairo_image_surface_get_width(raster.get());
     e.texture.h = cairo_image_surface_get_height(raster.get());
     e.texture.texture = upload(raster.get());
+    e.texture.opaque = e.texture.texture != nullptr && isOpaque(raster.get());
     e.bytes = static_cast<std::uint64_t>(e.texture.w) * static_cast<std::uint64_t>(e.texture.h) * 4;
   }
   e.frame = frame_;

@@ -24,6 +24,7 @@ class TextureCache {
   struct Texture {
     SDL_Texture* texture = nullptr;  // null: nothing to draw (remembered, so not retried)
     int w = 0, h = 0;
+    bool opaque = false;  // every pixel fully opaque: drawn without blending at full alpha
   };
 
   // The texture of `key`, made from `make()` the first time it is asked for.
@@ -31,11 +32,20 @@ class TextureCache {
   bool has(const std::string& key) const {
     return entries_.count(key) != 0;
   }
+  // The texture of `key` if there is one, without counting it as used.
+  const Texture* peek(const std::string& key) const {
+    auto it = entries_.find(key);
+    return it == entries_.end() ? nullptr : &it->second.texture;
+  }
   // Starts a new frame: what is asked for from now on counts as in use.
   void beginFrame() {
     ++frame_;
   }
   void clear();
+  // A new bound (the output changed size); what is over it goes as textures are asked for.
+  void setBudget(std::uint64_t budgetBytes) {
+    budget_ = budgetBytes;
+  }
 
   std::uint64_t bytes() const {
     return bytes_;
@@ -49,6 +59,10 @@ class TextureCache {
   // Whether textures hold premultiplied colour (the software renderer cannot blend those).
   bool premultiplied() const {
     return premultiplied_;
+  }
+  // How textures are blended over what is beneath them.
+  SDL_BlendMode blendMode() const {
+    return blend_;
   }
 
  private:

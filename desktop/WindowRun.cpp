@@ -1,5 +1,6 @@
 #include "desktop/WindowRun.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -95,7 +96,8 @@ struct WindowRun::Parts {
   std::unique_ptr<ScriptRecorder> recorder;
   std::unique_ptr<GameInput> input;
   std::unique_ptr<Session> session;
-  bool timed = false;  // the first frame's time is said once
+  bool timed = false;              // the first frame's time is said once
+  std::uint64_t trimmedAfter = 0;  // the renderer's raster bursts when the heap was last trimmed
 
   ~Parts() {
     // Users before what they use: the session, the drawing (its textures before the
@@ -157,6 +159,7 @@ int WindowRun::exec() {
   }
   const int status = scripted() ? playScripts() : play();
   if (timingStart()) reportMemory();
+  p.sound->endWithProcess();
   return status;
 }
 
@@ -301,7 +304,18 @@ void WindowRun::openSession() {
   p.session->setEachTurn([this] {
     auto& parts = *parts_;
     if (parts.browser) parts.browser->reap();
-    if (!parts.loader || parts.loader->done()) return false;
+    int w = 0, h = 0;
+    parts.window->outputSize(w, h);
+    parts.cache->setBudget(artBudget(w, h).textures);
+    if (!parts.loader || parts.loader->done()) {
+      // Rasterising leaves freed memory in every thread's heap: give it back once a burst
+      // (and the loading) is over.
+      if (parts.renderer->rasterBursts() != parts.trimmedAfter) {
+        parts.trimmedAfter = parts.renderer->rasterBursts();
+        malloc_trim(0);
+      }
+      return false;
+    }
     parts.loader->step(kLoadSlice);
     return !parts.loader->done();
   });

@@ -113,6 +113,43 @@ TEST(DrawTest, ParentAlphaAndScaleReachTheChildren) {
   EXPECT_EQ(f.pixel(310, 150).r, 0);
 }
 
+// An opaque picture over the whole output hides what lies beneath it: from the second frame
+// (once its opacity is known) that is neither drawn nor rasterised, and nothing else changes.
+TEST(DrawTest, WhatAWholeOpaquePictureCoversIsSkipped) {
+  struct Case {
+    const char* name;
+    const char* wall;  // how the whole-stage picture is placed
+    bool hides;
+    Rgb under, over;  // at (150, 150), beneath where the wall is; at (350, 350), above it
+  };
+  constexpr Rgb kRed{255, 0, 0}, kBlue{0, 0, 255};
+  const Case cases[] = {
+      {"opaque over everything", "  child w Wall 0 0\n", true, kRed, kBlue},
+      {"faded", "  child w Wall 0 0 alpha 0.5\n", false, {128, 0, 128}, kBlue},
+      {"not reaching the edge", "  child w Wall 1 0\n", false, kRed, kBlue},
+  };
+  for (const auto& c : cases) {
+    RenderFixture f(std::string(kPieces) +
+                    "symbol Wall\n  box 0 0 1280 720\n  art square.svg\n"
+                    "symbol Scene\n  size 1280 720\n  child a Blue 100 100\n" +
+                    c.wall + "  child b Blue 300 300\n");
+    f.place("Scene", "scene");
+    for (int frame = 1; frame <= 2; ++frame) {
+      const auto uploads = f.cache.uploads();
+      f.render();
+      const Rgb under = f.pixel(150, 150), over = f.pixel(350, 350);
+      EXPECT_NEAR(under.r, c.under.r, 3) << c.name << ", frame " << frame;
+      EXPECT_NEAR(under.b, c.under.b, 3) << c.name << ", frame " << frame;
+      EXPECT_EQ(over.b, 255) << c.name << ", frame " << frame;
+      if (frame == 2) {
+        EXPECT_EQ(f.cache.uploads(), uploads) << c.name;
+      }
+    }
+    const int drawn = f.renderer.stats().draws;
+    EXPECT_EQ(drawn, c.hides ? 2 : 3) << c.name;
+  }
+}
+
 TEST(DrawTest, MissingArtIsReportedOnceAndDrawsNothing) {
   RenderFixture f(
       "symbol Lost\n  box 0 0 100 100\n  art nowhere/lost.svg\n"
