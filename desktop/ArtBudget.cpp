@@ -9,11 +9,11 @@ ArtBudget artBudget(int w, int h) {
   // their size), so the cache holds what is on show and what comes next, not the game: a
   // room's view is its background and a picture's worth of pieces, the next view about as
   // much again. Counted in full-stage pictures of the output, so a larger screen keeps as
-  // many views as a small one; at 1280 x 720 the floor (six such pictures) decides.
-  // Rasterising ahead stops at half of it: it never pushes out what is on show.
+  // many views as a small one. Rasterising ahead stops at half of it: it never pushes out
+  // what is on show.
   const std::uint64_t picture =
       static_cast<std::uint64_t>(std::max(w, 1)) * static_cast<std::uint64_t>(std::max(h, 1)) * 4;
-  const std::uint64_t textures = std::max<std::uint64_t>(24ull << 20, 4 * picture);
+  const std::uint64_t textures = 4 * picture;
   return ArtBudget{textures, textures / 2};
 }
 

@@ -7,6 +7,7 @@ namespace {
 
 // A band is worth its own task from about this many pixels (a third of a 1280 x 720 stage).
 constexpr long kBandPixels = 300'000;
+constexpr size_t kWorkerDocuments = 6;
 
 }  // namespace
 
@@ -23,7 +24,9 @@ int RasterPool::bandsFor(int w, int h, int threads) {
 RasterPool::RasterPool(std::filesystem::path artDir, std::shared_ptr<ArtReports> reports,
                        int threads) {
   for (int i = 0; i < threads; ++i) {
-    libraries_.push_back(std::make_unique<SvgLibrary>(artDir, reports));
+    // A worker meets a document again mostly within one burst (the bands of one picture, a
+    // scene's pieces); every worker keeping the whole game's art parsed costs memory.
+    libraries_.push_back(std::make_unique<SvgLibrary>(artDir, reports, kWorkerDocuments));
     workers_.emplace_back([this, svg = libraries_.back().get()] { work(*svg); });
   }
 }
@@ -67,14 +70,16 @@ void RasterPool::work(SvgLibrary& svg) {
 }
 
 void RasterPool::rasterize(const std::vector<ArtJob>& arts,
-                           const std::function<void(size_t, Raster)>& ready) {
+                           const std::function<void(size_t, Raster)>& ready,
+                           const std::function<bool(const std::string&)>& whole) {
   std::vector<Job> jobs(arts.size());
   std::vector<Task> tasks;
   const int n = threads();
   for (size_t i = 0; i < arts.size(); ++i) {
     Job& job = jobs[i];
     job.art = &arts[i];
-    const int bands = arts[i].w > 0 && arts[i].h > 0 ? bandsFor(arts[i].w, arts[i].h, n) : 1;
+    int bands = arts[i].w > 0 && arts[i].h > 0 ? bandsFor(arts[i].w, arts[i].h, n) : 1;
+    if (bands > 1 && whole && whole(arts[i].art)) bands = 1;
     if (bands == 1) {
       job.bandsLeft = 1;
       tasks.push_back(Task{&job, 0, 0});

@@ -32,8 +32,10 @@ class RasterPool {
 
   // Rasterises every job, in parallel; `ready(i, raster)` is called on the calling thread for
   // each job as it is done (null: not drawable), so the caller can use one while the others
-  // are still being drawn. Returns when all are done.
-  void rasterize(const std::vector<ArtJob>& jobs, const std::function<void(size_t, Raster)>& ready);
+  // are still being drawn. Returns when all are done. Art for which `whole(art)` is true is
+  // drawn at once, never in bands.
+  void rasterize(const std::vector<ArtJob>& jobs, const std::function<void(size_t, Raster)>& ready,
+                 const std::function<bool(const std::string&)>& whole = nullptr);
 
   int threads() const {
     return static_cast<int>(workers_.size());

@@ -99,12 +99,15 @@ void StageRenderer::rasterizeAhead(const Plan& plan) {
   }
   if (jobs.empty()) return;
   ++bursts_;
-  pool_->rasterize(jobs, [&](size_t i, Raster r) {
-    if (!r) return;
-    const std::string key = artKey(jobs[i].art, jobs[i].w, jobs[i].h);
-    adopt(key, std::move(r));
-    if (const auto* t = cache_.peek(key)) noteOpacity(jobs[i].art, *t);
-  });
+  pool_->rasterize(
+      jobs,
+      [&](size_t i, Raster r) {
+        if (!r) return;
+        const std::string key = artKey(jobs[i].art, jobs[i].w, jobs[i].h);
+        adopt(key, std::move(r));
+        if (const auto* t = cache_.peek(key)) noteOpacity(jobs[i].art, *t);
+      },
+      [this](const std::string& art) { return art_.layered(art); });
 }
 
 void StageRenderer::noteOpacity(const std::string& art, const TextureCache::Texture& t) {

@@ -2,6 +2,7 @@
 
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -18,8 +19,11 @@ void ArtReports::once(const std::string& key, const std::string& message) {
 SvgLibrary::SvgLibrary(std::filesystem::path artDir, std::ostream& err)
     : SvgLibrary(std::move(artDir), std::make_shared<ArtReports>(err)) {}
 
-SvgLibrary::SvgLibrary(std::filesystem::path artDir, std::shared_ptr<ArtReports> reports)
-    : artDir_(std::move(artDir)), reports_(std::move(reports)) {}
+SvgLibrary::SvgLibrary(std::filesystem::path artDir, std::shared_ptr<ArtReports> reports,
+                       size_t documents)
+    : artDir_(std::move(artDir)),
+      reports_(std::move(reports)),
+      keep_(std::max<size_t>(1, documents)) {}
 
 SvgLibrary::~SvgLibrary() {
   for (auto& [name, doc] : documents_) {
@@ -35,13 +39,30 @@ void SvgLibrary::forgetOldest() {
     ++loaded;
     if (oldest == documents_.end() || it->second->lastUse < oldest->second->lastUse) oldest = it;
   }
-  if (loaded < kDocuments || oldest == documents_.end()) return;
+  if (loaded < keep_ || oldest == documents_.end()) return;
   g_object_unref(oldest->second->handle);
   documents_.erase(oldest);
 }
 
 void SvgLibrary::reportOnce(const std::string& key, const std::string& message) {
   reports_->once(key, message);
+}
+
+std::optional<std::string> SvgLibrary::text(const std::string& file) const {
+  std::ifstream in(artDir_ / file, std::ios::binary);
+  std::ostringstream bytes;
+  if (!in || !(bytes << in.rdbuf())) return std::nullopt;
+  return foldShapeOpacity(bytes.str());
+}
+
+bool SvgLibrary::layered(const std::string& art) {
+  const std::string file = art.substr(0, art.find('#'));
+  auto it = layered_.find(file);
+  if (it == layered_.end()) {
+    const auto svg = text(file);
+    it = layered_.emplace(file, svg && drawsThroughLayers(*svg)).first;
+  }
+  return it->second;
 }
 
 SvgLibrary::Document* SvgLibrary::document(const std::string& file) {
@@ -56,12 +77,9 @@ SvgLibrary::Document* SvgLibrary::document(const std::string& file) {
   GError* error = nullptr;
   const auto path = (artDir_ / file).string();
   RsvgHandle* handle = nullptr;
-  std::ifstream in(artDir_ / file, std::ios::binary);
-  std::ostringstream bytes;
-  if (in && bytes << in.rdbuf()) {
-    const std::string svg = foldShapeOpacity(bytes.str());
+  if (const auto svg = text(file)) {
     GInputStream* stream =
-        g_memory_input_stream_new_from_data(svg.data(), static_cast<gssize>(svg.size()), nullptr);
+        g_memory_input_stream_new_from_data(svg->data(), static_cast<gssize>(svg->size()), nullptr);
     GFile* base = g_file_new_for_path(path.c_str());
     handle =
         rsvg_handle_new_from_stream_sync(stream, base, RSVG_HANDLE_FLAGS_NONE, nullptr, &error);

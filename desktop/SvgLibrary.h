@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -32,7 +33,10 @@ class SvgLibrary {
  public:
   // `artDir` is the folder art names are relative to; problems are reported on `err`.
   SvgLibrary(std::filesystem::path artDir, std::ostream& err);
-  SvgLibrary(std::filesystem::path artDir, std::shared_ptr<ArtReports> reports);
+  // `documents` parsed documents are kept for the next size asked for, the least recently
+  // used going first.
+  SvgLibrary(std::filesystem::path artDir, std::shared_ptr<ArtReports> reports,
+             size_t documents = 32);
   ~SvgLibrary();
   SvgLibrary(const SvgLibrary&) = delete;
   SvgLibrary& operator=(const SvgLibrary&) = delete;
@@ -45,6 +49,9 @@ class SvgLibrary {
   // leaving its other rows alone, so several threads can each draw their own rows of one
   // picture. The caller marks the surface dirty once all rows are drawn.
   bool drawRows(cairo_surface_t* raster, const std::string& art, int w, int h, int y0, int rows);
+  // Whether the art's file draws through layers of the whole picture's size (see
+  // drawsThroughLayers); such art is not worth cutting into bands.
+  bool layered(const std::string& art);
   // The same, drawn into an existing context whose user space is the target's pixels.
   bool drawInto(cairo_t* cr, const std::string& art, double w, double h);
   // Size on disk of the art's file, 0 when missing (the weight of loading it).
@@ -57,15 +64,14 @@ class SvgLibrary {
   }
 
  private:
-  // Parsed documents kept for the next size asked for; the least recently used go first.
-  static constexpr size_t kDocuments = 32;
-
   struct Document {
     RsvgHandle* handle = nullptr;
     double width = 0, height = 0;
     std::uint64_t lastUse = 0;
   };
   Document* document(const std::string& file);
+  // The file's text as librsvg gets it (shape opacity folded); nullopt if it cannot be read.
+  std::optional<std::string> text(const std::string& file) const;
   void forgetOldest();
   void reportOnce(const std::string& key, const std::string& message);
 
@@ -73,6 +79,8 @@ class SvgLibrary {
   std::shared_ptr<ArtReports> reports_;
   std::map<std::string, std::unique_ptr<Document>> documents_;  // null entry: failed to load
   std::uint64_t uses_ = 0;
+  size_t keep_ = 32;
+  std::map<std::string, bool> layered_;  // by file
 };
 
 }  // namespace desktop

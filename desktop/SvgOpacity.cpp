@@ -167,4 +167,11 @@ std::string foldShapeOpacity(std::string_view svg) {
   return out;
 }
 
+bool drawsThroughLayers(std::string_view svg) {
+  for (std::string_view layer : {" opacity=", " filter=", " mask=", "<style"}) {
+    if (svg.find(layer) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
 }  // namespace desktop

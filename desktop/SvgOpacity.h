@@ -15,4 +15,9 @@ namespace desktop {
 // value that is not a plain number) is left as it is.
 std::string foldShapeOpacity(std::string_view svg);
 
+// Whether (folded) art still has something librsvg draws through a layer of the whole
+// picture's size: an opacity, filter or mask left. Drawn in bands, each band would pay that
+// layer in full.
+bool drawsThroughLayers(std::string_view svg);
+
 }  // namespace desktop

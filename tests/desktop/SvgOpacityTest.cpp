@@ -50,7 +50,10 @@ TEST(SvgOpacityTest, OnlyShapesWithOnePaintAreFolded) {
        R"(<!-- <g stroke="red"> --><rect fill="red" fill-opacity="0.5"/>)"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(foldShapeOpacity(c.in), c.out != nullptr ? c.out : c.in) << c.name;
+    const std::string folded = foldShapeOpacity(c.in);
+    EXPECT_EQ(folded, c.out != nullptr ? c.out : c.in) << c.name;
+    // What is left with an opacity still needs its layer.
+    EXPECT_EQ(drawsThroughLayers(folded), c.out == nullptr) << c.name;
   }
 }
 
