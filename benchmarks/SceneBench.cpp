@@ -55,6 +55,7 @@ void sceneEntry(benchmark::State& state, Measure measure) {
     drawing->stage.draw(rt.stage(), out.w, out.h);
   }
   bool toB = true;
+  const auto uploadsBefore = drawing->cache.uploads();
   for (auto _ : state) {
     if (measure == Measure::FirstFrame) {
       state.PauseTiming();
@@ -67,6 +68,11 @@ void sceneEntry(benchmark::State& state, Measure measure) {
       out.finish();
     }
     toB = !toB;
+  }
+  // Textures made per entry: 0 when going back finds everything still cached.
+  if (measure == Measure::BackWithBudget || measure == Measure::CachedFrame) {
+    state.counters["uploads"] = static_cast<double>(drawing->cache.uploads() - uploadsBefore) /
+                                static_cast<double>(state.iterations());
   }
   state.SetLabel(a + " <-> " + b);
 }
