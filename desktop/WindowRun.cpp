@@ -97,7 +97,8 @@ struct WindowRun::Parts {
   std::unique_ptr<GameInput> input;
   std::unique_ptr<Session> session;
   bool timed = false;              // the first frame's time is said once
-  std::uint64_t trimmedAfter = 0;  // the renderer's raster bursts when the heap was last trimmed
+  // The renderer's raster bursts when the heap was last trimmed (the loading counts as one).
+  std::optional<std::uint64_t> trimmedAfter;
 
   ~Parts() {
     // Users before what they use: the session, the drawing (its textures before the
@@ -310,7 +311,7 @@ void WindowRun::openSession() {
     if (!parts.loader || parts.loader->done()) {
       // Rasterising leaves freed memory in every thread's heap: give it back once a burst
       // (and the loading) is over.
-      if (parts.renderer->rasterBursts() != parts.trimmedAfter) {
+      if (parts.trimmedAfter != parts.renderer->rasterBursts()) {
         parts.trimmedAfter = parts.renderer->rasterBursts();
         malloc_trim(0);
       }
