@@ -61,11 +61,18 @@ void StageRenderer::draw(engine::VisualNode& stage, int w, int h) {
   cache_.beginFrame();
   const SDL_Rect all{0, 0, w, h};
   Plan plan;
-  planning_ = &plan;
-  elementIndex_ = 0;
-  hiddenBelow_ = 0;
-  drawNode(stage, Transform{}, all);
-  planning_ = nullptr;
+  planFrame(stage, plan);
+  if (pool_ != nullptr && plan.cover && plan.jobs.size() > 1) {
+    // A picture over the whole output whose opacity is not known yet goes first: if it is
+    // opaque, nothing beneath it needs rasterising (a room's view over the play screen).
+    Plan first;
+    first.jobs = {*plan.cover};
+    first.jobElements = {0};
+    hiddenBelow_ = 0;
+    rasterizeAhead(first);
+    plan = Plan{};
+    planFrame(stage, plan);
+  }
   hiddenBelow_ = std::max(plan.occluder, 0);
   if (pool_ != nullptr) rasterizeAhead(plan);
   bool covered = false;
@@ -88,6 +95,14 @@ void StageRenderer::draw(engine::VisualNode& stage, int w, int h) {
   elementIndex_ = 0;
   drawNode(stage, Transform{}, all);
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void StageRenderer::planFrame(engine::VisualNode& stage, Plan& plan) {
+  planning_ = &plan;
+  elementIndex_ = 0;
+  hiddenBelow_ = 0;
+  drawNode(stage, Transform{}, SDL_Rect{0, 0, outW_, outH_});
+  planning_ = nullptr;
 }
 
 // Art met for the first time is rasterised on the pool's threads at once, each uploaded as soon
@@ -138,10 +153,14 @@ void StageRenderer::plan(const engine::VisualNode& node, int index, const SDL_FR
   // Art not rasterised at this size yet counts as opaque if it was at another; draw() checks.
   const bool opaque = cached != nullptr ? cached->opaque : opaqueArt_.count(art) != 0;
   const bool wholeClip = clip.x == 0 && clip.y == 0 && clip.w == outW_ && clip.h == outH_;
-  if (opaque && wholeClip && alpha >= 1 && dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= outW_ &&
-      dst.y + dst.h >= outH_) {
+  const bool covers = wholeClip && alpha >= 1 && dst.x <= 0 && dst.y <= 0 &&
+                      dst.x + dst.w >= outW_ && dst.y + dst.h >= outH_;
+  if (covers && opaque) {
     planning_->occluder = index;
     planning_->occluderArt = ArtJob{art, pw, ph};
+    planning_->cover.reset();
+  } else if (covers && cached == nullptr) {
+    planning_->cover = ArtJob{art, pw, ph};
   }
 }
 

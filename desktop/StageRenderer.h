@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -68,10 +69,12 @@ class StageRenderer {
     std::vector<int> jobElements;  // the last element (in drawing order) each job is for
     int occluder = -1;
     ArtJob occluderArt;
+    std::optional<ArtJob> cover;  // the last to cover the whole output, opacity not known yet
   };
   void drawNode(engine::VisualNode& node, const Transform& parent, const SDL_Rect& clip);
   void plan(const engine::VisualNode& node, int index, const SDL_FRect& dst, const SDL_Rect& rect,
             const SDL_Rect& clip, double alpha, int pw, int ph);
+  void planFrame(engine::VisualNode& stage, Plan& plan);
   void rasterizeAhead(const Plan& plan);
   void noteOpacity(const std::string& art, const TextureCache::Texture& t);
   void drawTexture(const TextureCache::Texture& t, const SDL_FRect& dst, bool flipX, bool flipY,

@@ -150,6 +150,22 @@ TEST(DrawTest, WhatAWholeOpaquePictureCoversIsSkipped) {
   }
 }
 
+// With the raster pool, the covering picture is made first: what it hides is never made.
+TEST(DrawTest, ThePoolMakesNothingAWholeOpaquePictureHides) {
+  RenderFixture f(std::string(kPieces) +
+                  "symbol Wall\n  box 0 0 1280 720\n  art square.svg\n"
+                  "symbol Scene\n  size 1280 720\n  child a Blue 100 100\n"
+                  "  child w Wall 0 0\n  child b Green 300 300\n");
+  RasterPool pool(f.svg.artDir(), f.svg.reports(), 2);
+  f.renderer.setPool(&pool);
+  f.place("Scene", "scene");
+  f.render();
+  EXPECT_EQ(f.cache.uploads(), 2u);  // the wall and the green piece
+  EXPECT_EQ(f.renderer.stats().draws, 2);
+  EXPECT_EQ(f.pixel(150, 150).r, 255);
+  EXPECT_EQ(f.pixel(300, 300).g, 255);
+}
+
 TEST(DrawTest, MissingArtIsReportedOnceAndDrawsNothing) {
   RenderFixture f(
       "symbol Lost\n  box 0 0 100 100\n  art nowhere/lost.svg\n"
