@@ -30,6 +30,10 @@ const char* usage() {
   --record FILE         write what the player does as a script that --script replays
   --profile DIR         keep saved state in DIR instead of the user's data folder
   --seed N              seed of the random source (default 1)
+  --check-winnable LEVEL  prove that every state of a room can still reach its exit
+                        (level1, ...; repeat it for several rooms); exit status 1 on a dead end
+  --dead-end-script FILE  with --check-winnable: write the script into the first dead end there
+  --state-limit N       with --check-winnable: stop, unproven, after N states
   --help                this text
 )";
 }
@@ -65,6 +69,16 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       const auto v = value(i, a);
       if (c.error.empty() && !parseSize(v, c.width, c.height))
         c.error = "--size wants WxH, got " + v;
+    } else if (a == "--check-winnable") {
+      c.checkWinnable.push_back(value(i, a));
+    } else if (a == "--dead-end-script") {
+      c.deadEndScript = value(i, a);
+    } else if (a == "--state-limit") {
+      const auto v = value(i, a);
+      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), c.stateLimit);
+      if (c.error.empty() && (ec != std::errc() || p != v.data() + v.size())) {
+        c.error = "--state-limit wants a whole number, got " + v;
+      }
     } else if (a == "--seed") {
       const auto v = value(i, a);
       auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), c.seed);
@@ -77,6 +91,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   }
   if (c.error.empty() && !c.screenshot.empty() && c.script.empty()) {
     c.error = "--screenshot needs --script";
+  }
+  if (c.error.empty() && !c.deadEndScript.empty() && c.checkWinnable.empty()) {
+    c.error = "--dead-end-script needs --check-winnable";
   }
   if (c.error.empty() && c.headless && c.script.empty() && !c.autoplay) {
     c.error = "--headless needs --script or --autoplay";

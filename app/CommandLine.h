@@ -19,7 +19,10 @@ struct CommandLine {
   int width = 1280, height = 720;  // --size WxH
   std::filesystem::path profile;   // --profile DIR; empty = the user's data folder
   std::uint32_t seed = 1;          // --seed N
-  std::string error;               // set when the arguments are wrong
+  std::vector<std::string> checkWinnable;  // --check-winnable LEVEL (repeatable)
+  std::string deadEndScript;               // --dead-end-script FILE
+  std::size_t stateLimit = 0;              // --state-limit N (0: none)
+  std::string error;                       // set when the arguments are wrong
 };
 
 CommandLine parseCommandLine(const std::vector<std::string>& args);

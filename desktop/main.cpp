@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/DataFolders.h"
 #include "app/HeadlessRun.h"
+#include "app/WinnableRun.h"
 #include "desktop/DesktopMain.h"
 #include "engine/script/ScriptRunner.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     std::cout << app::usage() << "\n" << engine::ScriptRunner::help() << "\n";
     return 0;
   }
+  if (!commandLine.checkWinnable.empty()) return app::checkWinnable(commandLine);
   if (commandLine.headless && !commandLine.record.empty()) {
     std::cerr << "keyhole: --record writes what a player does in the window; not with --headless\n";
     return 2;

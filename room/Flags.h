@@ -29,6 +29,14 @@ class Flags {
   // "true"/"false" for a flag, decimal for a counter, nothing for an undeclared name.
   std::optional<std::string> print(const std::string& name) const;
 
+  // Every flag and counter by name, for tools that compare whole room states.
+  const std::map<std::string, bool>& allFlags() const {
+    return flags_;
+  }
+  const std::map<std::string, int>& allCounters() const {
+    return counters_;
+  }
+
  private:
   std::map<std::string, bool> flags_;
   std::map<std::string, int> counters_;

@@ -1,0 +1,47 @@
+#include "app/WinnableRun.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "app/Game.h"
+#include "winnable/Explorer.h"
+#include "winnable/LevelTable.h"
+
+namespace app {
+
+int checkWinnable(const CommandLine& commandLine) {
+  engine::Layout layout;
+  try {
+    layout.loadFolder(Game::defaultAssetDir() / "layout");
+    layout.validate();
+  } catch (const engine::LayoutError& e) {
+    std::cerr << e.what();
+    return 2;
+  }
+  int status = 0;
+  for (const auto& name : commandLine.checkWinnable) {
+    const winnable::LevelEntry* level = winnable::findLevel(name);
+    if (level == nullptr) {
+      std::cerr << "keyhole: --check-winnable knows";
+      for (const auto& l : winnable::levelTable()) std::cerr << ' ' << l.name;
+      std::cerr << "; not " << name << "\n";
+      return 2;
+    }
+    const auto report =
+        winnable::explore(winnable::levelSource(*level, layout),
+                          {.startLines = level->startLines, .stateLimit = commandLine.stateLimit});
+    winnable::printReport(report, name, std::cout);
+    if (report.deadEnds > 0 || !report.failedActions.empty()) status = 1;
+    if (!report.deadEndScript.empty() && !commandLine.deadEndScript.empty()) {
+      std::ofstream out(commandLine.deadEndScript);
+      for (const auto& line : report.deadEndScript) out << line << "\n";
+      if (!out) {
+        std::cerr << commandLine.deadEndScript << ": cannot be written\n";
+        return 2;
+      }
+    }
+  }
+  return status;
+}
+
+}  // namespace app

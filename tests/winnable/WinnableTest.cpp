@@ -1,0 +1,205 @@
+// The checker on a room of four scenes whose faults are known: one wrong use of its only item
+// leaves the exit out of reach, and one scene with its pickup has no way in.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "levels/DialLock.h"
+#include "room/RevealTable.h"
+#include "room/RoomClasses.h"
+#include "winnable/Explorer.h"
+#include "winnable/RoomProbe.h"
+
+namespace winnable {
+namespace {
+
+// bg1: hit1 -> s1, hit2 -> s2. s2: the lock lk (two dials; solved, it sets `opened` and leads
+// to s1) and the hotspot hitobj2. s1: item 1 (shown once `opened`) and the door's hotspot
+// hitobj1. s3: item 2, with nothing leading there.
+constexpr const char* kLayout = R"(symbol Stage
+  size 1280 720
+symbol Spot
+  size 60 60
+symbol Dial
+  size 60 60
+  states 3
+symbol Lock
+  size 200 60
+  class lk
+  param all 2,3
+  child s1 Dial 0 0 state 3
+  child s2 Dial 100 0
+symbol Door
+  size 200 300
+  states 7
+  class RevealClip
+  param config tiny-door
+symbol Slot
+  size 60 60
+symbol Icon
+  size 60 60
+symbol Bar
+  box 0 0 500 80
+  clip
+  child pos1 Slot 10 10
+  child pos2 Slot 110 10
+  child pos3 Slot 210 10
+  child obj1 Icon -300 10
+  child obj2 Icon -300 10
+symbol Arrow
+  size 40 60
+symbol ArrowBlock
+  size 40 60
+  blocker
+symbol Cover
+  size 1280 720
+  blocker
+symbol tinyroom
+  size 1280 720
+  class TinyRoom
+  states 4
+  label 1 bg1
+  label 2 s1
+  label 3 s2
+  label 4 s3
+  child hit1 Spot 100 400 in 1
+  child hit2 Spot 300 400 in 1
+  child object1 Spot 100 300 in 2
+  child hitobj1 Spot 300 300 in 2
+  child door Door 600 100 in 2
+  child lk Lock 100 100 in 3
+  child hitobj2 Spot 300 300 in 3
+  child object2 Spot 100 300 in 4
+  child back_btn Spot 1180 20
+  child stop_mc Cover 0 0
+  child panel_stop Cover 0 0 hidden
+  child invent Bar 100 620
+  child prev_inv Arrow 40 630
+  child prev_hit ArrowBlock 40 630
+  child next_inv Arrow 620 630
+  child next_hit ArrowBlock 620 630
+)";
+
+room::RoomData tinyRoom(bool withWrongUse) {
+  using namespace room;
+  RoomData d;
+  d.params.level = 2;
+  d.params.endScreen = "escapepage";
+  d.params.bar.slots = 3;
+  d.params.bar.scanSlots = 3;
+  d.params.bar.icons = 2;
+  d.mainViewLinks = {"s1", "s2"};
+  d.flags = {"opened"};
+  // scene  parent  links  use hotspots  pickups  restore
+  d.scenes = {
+      {"bg1", std::nullopt, {}, {}, {}, {}, SceneRole::MainView},
+      {"s1",
+       "bg1",
+       {},
+       {"hitobj1"},
+       {{"object1"}},
+       {{"!opened", act::hide("object1")}, {"v1", act::hide("object1")}}},
+      {"s2", "bg1", {}, {"hitobj2"}},
+      {"s3", "bg1", {}, {}, {{"object2"}}},
+  };
+  // row item hotspot target
+  d.uses = {{1, 1, 1, "door"}};
+  if (withWrongUse) d.uses.push_back({2, 1, 2, ""});
+  return d;
+}
+
+class TinyRoom {
+ public:
+  explicit TinyRoom(bool withWrongUse) {
+    layout_.parse(kLayout, "tiny.layout");
+    layout_.validate();
+    source_ = {&layout_,
+               "tinyroom",
+               [withWrongUse](engine::ClassRegistry& classes, room::RoomHost& host) {
+                 room::RevealTable own;
+                 own.add("tiny-door", room::RevealConfig::exitDoor(7, true));
+                 room::registerRoomClasses(classes, host, room::RevealTable::builtIn().merged(own));
+                 classes.add("TinyRoom", [&host, withWrongUse](engine::VisualNode& n) {
+                   return std::make_unique<room::Room>(n, host, tinyRoom(withWrongUse));
+                 });
+                 classes.add("lk", [&host](engine::VisualNode& n) {
+                   return std::make_unique<levels::DialLock>(
+                       n, host, levels::DialLock::parseTargets(n.param("all")), [](room::Room& r) {
+                         r.setFlag("opened");
+                         r.goTo("s1");
+                       });
+                 });
+               },
+               {{"lk", solve::dials()}}};
+  }
+  const RoomSource& source() const {
+    return source_;
+  }
+
+ private:
+  engine::Layout layout_;
+  RoomSource source_;
+};
+
+bool has(const std::vector<std::string>& list, const std::string& item) {
+  return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+TEST(WinnableTest, AWrongUseOfTheOnlyItemIsADeadEndWithAScriptIntoIt) {
+  TinyRoom tiny(true);
+  const Report r = explore(tiny.source(), {});
+  EXPECT_TRUE(r.complete);
+  EXPECT_FALSE(r.proven);
+  EXPECT_GT(r.deadEnds, 0u);
+  EXPECT_EQ(r.deadEndScene, "s2");
+  // The door's row can no longer be carried out.
+  EXPECT_TRUE(has(r.lost, "use1")) << testing::PrintToString(r.lost);
+  EXPECT_TRUE(r.failedActions.empty()) << testing::PrintToString(r.failedActions);
+
+  // The script plays into the dead end on a fresh room, and its expectations hold there.
+  RoomProbe probe(tiny.source());
+  std::string error;
+  EXPECT_TRUE(probe.run(r.deadEndScript, &error)) << error;
+  EXPECT_FALSE(probe.room().bar().holds(1));
+  EXPECT_TRUE(probe.room().flag("use2"));
+}
+
+TEST(WinnableTest, WithoutTheWrongUseTheRoomIsProvenAndItsUnreachableContentListed) {
+  TinyRoom tiny(false);
+  const Report r = explore(tiny.source(), {});
+  EXPECT_TRUE(r.proven);
+  EXPECT_EQ(r.deadEnds, 0u);
+  EXPECT_TRUE(r.deadEndScript.empty());
+  // Start, s1, s2, item held in either, the lock's scene after a dropped solve... and the exit.
+  EXPECT_GT(r.states, 5u);
+  EXPECT_EQ(r.unusedScenes, std::vector<std::string>{"s3"});
+  EXPECT_EQ(r.unusedPickups, std::vector<std::string>{"object2"});
+  // With the wrong row gone, nothing takes an item there.
+  EXPECT_EQ(r.unusedHotspots, std::vector<std::string>{"hitobj2"});
+}
+
+TEST(WinnableTest, TheSnapshotKeepsTheItemsAsASetAndLeavesSceneElementsOut) {
+  TinyRoom tiny(false);
+  RoomProbe probe(tiny.source());
+  ASSERT_TRUE(probe.run({"press hit2", "wait 4000", "press back_btn", "wait 4000"}));
+  const std::string before = probe.snapshot();
+  // A dial turned and the scene left: the lock is rebuilt on the next entry, nothing persists.
+  ASSERT_TRUE(probe.run({"press hit2", "wait 4000", "press lk/s2", "press back_btn", "wait 4000"}));
+  EXPECT_EQ(probe.snapshot(), before);
+  // Solving the lock by the table's presses opens s1 with the item in it.
+  ASSERT_TRUE(probe.run({"press hit2", "wait 4000"}));
+  const auto offered = probe.actions();
+  const auto solveIt = std::find_if(offered.begin(), offered.end(), [](const PlayerAction& a) {
+    return a.kind == PlayerAction::Kind::Puzzle && a.label == "solve lk";
+  });
+  ASSERT_NE(solveIt, offered.end());
+  // Dial 1 starts at 3 of 3 and wraps to its target 2; dial 2 turns from 1 to 3.
+  EXPECT_EQ(solveIt->lines, (std::vector<std::string>{"press lk/s1", "press lk/s1", "press lk/s2",
+                                                      "press lk/s2", "wait 4000"}));
+  ASSERT_TRUE(probe.run(solveIt->lines));
+  EXPECT_EQ(probe.room().scene(), "s1");
+  EXPECT_TRUE(probe.room().flag("opened"));
+}
+
+}  // namespace
+}  // namespace winnable

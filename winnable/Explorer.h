@@ -1,0 +1,43 @@
+// Explores every state a player can bring a room into and proves that the exit stays reachable
+// from each of them; names the shortest way into a dead end as a script that reproduces it.
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "winnable/RoomProbe.h"
+
+namespace winnable {
+
+struct ExploreOptions {
+  // The game's own presses from its start to the room's first scene, put before the actions in
+  // a reproducing script so that the game itself replays it.
+  std::vector<std::string> startLines;
+  // Stop, unproven, after this many states (0: no limit).
+  std::size_t stateLimit = 0;
+};
+
+struct Report {
+  std::size_t states = 0;       // distinct states reached, the exit counted once
+  std::size_t transitions = 0;  // actions tried
+  bool complete = false;        // every reachable state explored
+  bool proven = false;          // complete, and the exit reachable from every state
+  std::size_t deadEnds = 0;     // states from which the exit cannot be reached
+  // The shortest way into a dead end, as a script, and what can no longer be had there.
+  std::vector<std::string> deadEndScript;
+  std::string deadEndScene;
+  std::vector<std::string> lost;
+  // Content no reachable state ever uses.
+  std::vector<std::string> unusedScenes, unusedPickups, unusedHotspots;
+  // Actions the room offered that the runner could not carry out (a fault of the checker or of
+  // the room's input path).
+  std::vector<std::string> failedActions;
+  double seconds = 0;
+};
+
+Report explore(const RoomSource& source, const ExploreOptions& options);
+void printReport(const Report& report, const std::string& name, std::ostream& out);
+
+}  // namespace winnable

@@ -1,0 +1,36 @@
+#include "winnable/Puzzles.h"
+
+#include "levels/DialLock.h"
+
+namespace winnable::solve {
+
+Solver dials(std::vector<int> targets, std::vector<std::string> parts) {
+  return [targets, parts](const engine::VisualNode& widget, const std::string& path) {
+    const std::vector<int> want =
+        targets.empty() ? levels::DialLock::parseTargets(widget.param("all")) : targets;
+    std::vector<std::string> lines;
+    for (size_t j = 0; j < want.size(); ++j) {
+      const std::string name = j < parts.size() ? parts[j] : "s" + std::to_string(j + 1);
+      const engine::VisualNode* dial = widget.child(name);
+      if (dial == nullptr || want[j] < 1 || want[j] > dial->stateCount())
+        return std::vector<std::string>{};
+      const int k = dial->stateCount();
+      const int turns = ((want[j] - dial->state()) % k + k) % k;
+      for (int t = 0; t < turns; ++t) lines.push_back("press " + path + "/" + name);
+    }
+    return lines;
+  };
+}
+
+Solver presses(std::vector<std::pair<std::string, int>> counts) {
+  return [counts](const engine::VisualNode& widget, const std::string& path) {
+    std::vector<std::string> lines;
+    for (const auto& [name, times] : counts) {
+      if (widget.child(name) == nullptr) return std::vector<std::string>{};
+      for (int t = 0; t < times; ++t) lines.push_back("press " + path + "/" + name);
+    }
+    return lines;
+  };
+}
+
+}  // namespace winnable::solve

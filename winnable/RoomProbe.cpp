@@ -1,0 +1,319 @@
+#include "winnable/RoomProbe.h"
+
+#include <algorithm>
+
+#include "engine/script/ScriptTarget.h"
+#include "room/NumberedName.h"
+
+namespace winnable {
+
+// The root as far as a room sees it: the score operation tells that the exit was reached.
+struct RoomProbe::Host : room::RoomHost {
+  explicit Host(engine::RandomSource& source) : randomSource(source) {}
+
+  room::Room* room = nullptr;
+  bool scored = false;
+  engine::RandomSource& randomSource;
+
+  room::Room* bgClip() override {
+    return room;
+  }
+  int lev() const override {
+    return room != nullptr ? room->params().level : 0;
+  }
+  void setOphideVisible(bool) override {}
+  void hideOptions() override {}
+  void startLevelClock(int) override {}
+  void cancelLevelClock(int) override {}
+  void scoreFunc(int) override {
+    scored = true;
+  }
+  void incFunc() override {}
+  void showScreen(const std::string&) override {}
+  engine::RandomSource& random() override {
+    return randomSource;
+  }
+};
+
+// What the script runner reads: the room's fields as room.NAME, its scene.
+struct RoomProbe::Target : engine::ScriptTarget {
+  explicit Target(const RoomProbe& p) : probe(p) {}
+  const RoomProbe& probe;
+
+  std::optional<std::string> field(const std::string& name) const override {
+    if (name.rfind("room.", 0) != 0) return std::nullopt;
+    return probe.room().field(name.substr(5));
+  }
+  std::string screen() const override {
+    return "addlevel";
+  }
+  std::string scene() const override {
+    return probe.room().scene();
+  }
+  std::optional<std::string> record(const std::string&) const override {
+    return std::nullopt;
+  }
+  bool serviceReport(const std::string&, const std::string&) override {
+    return false;
+  }
+};
+
+namespace {
+
+// As the runner decides what a press may reach: shown, its centre on the stage and inside every
+// clipping parent.
+bool runnerReaches(const engine::VisualNode& n) {
+  if (!n.visibleOnStage()) return false;
+  const engine::Box b = n.stageBounds();
+  const float cx = b.x + b.w / 2, cy = b.y + b.h / 2;
+  if (cx < 0 || cy < 0 || cx >= engine::Runtime::kStageWidth ||
+      cy >= engine::Runtime::kStageHeight) {
+    return false;
+  }
+  for (const engine::VisualNode* p = n.parent(); p != nullptr; p = p->parent()) {
+    if (!p->symbol().clip) continue;
+    const engine::Box c = p->stageBounds();
+    if (cx < c.x || cy < c.y || cx >= c.x + c.w || cy >= c.y + c.h) return false;
+  }
+  return true;
+}
+
+std::string wait() {
+  return "wait " + std::to_string(RoomProbe::kSettle);
+}
+
+}  // namespace
+
+RoomProbe::RoomProbe(const RoomSource& source)
+    : source_(source), platform_(std::filesystem::path(), 1) {
+  host_ = std::make_unique<Host>(platform_.random);
+  runtime_ = std::make_unique<engine::Runtime>(*source.layout, platform_.services());
+  source.registerClasses(runtime_->classes(), *host_);
+  roomNode_ = &runtime_->stage().addChild(runtime_->create(source.symbol, source.symbol));
+  host_->room = roomNode_->behaviorAs<room::Room>();
+  target_ = std::make_unique<Target>(*this);
+  runner_ = std::make_unique<engine::ScriptRunner>(*runtime_, *target_, platform_.log, out_, err_);
+  runtime_->clock().runDue();
+  runtime_->clock().advance(kSettle);
+  runtime_->releaseRemoved();
+}
+
+RoomProbe::~RoomProbe() = default;
+
+room::Room& RoomProbe::room() const {
+  return *host_->room;
+}
+
+bool RoomProbe::exitReached() const {
+  return host_->scored;
+}
+
+bool RoomProbe::run(const std::vector<std::string>& lines, std::string* error) {
+  std::string text;
+  for (const auto& line : lines) text += line + "\n";
+  err_.str("");
+  const auto result = runner_->run(text, "action");
+  if (result == engine::ScriptRunner::Passed) return true;
+  if (error != nullptr) *error = err_.str();
+  return false;
+}
+
+bool RoomProbe::pressable(const engine::VisualNode& node) const {
+  if (!runnerReaches(node)) return false;
+  const engine::Box b = node.stageBounds();
+  const engine::VisualNode* hit = runtime_->pointer().hitTest(b.x + b.w / 2, b.y + b.h / 2);
+  for (const engine::VisualNode* n = hit; n != nullptr; n = n->parent()) {
+    if (n == &node) return true;
+  }
+  return false;
+}
+
+std::string RoomProbe::scriptPath(const engine::VisualNode& node) const {
+  std::vector<const engine::VisualNode*> chain;
+  for (const engine::VisualNode* n = &node; n != nullptr && n->parent() != nullptr;
+       n = n->parent()) {
+    chain.push_back(n);
+  }
+  auto named = [](const engine::VisualNode& from, const std::string& name) {
+    std::vector<const engine::VisualNode*> out;
+    from.forEachDescendant([&](const engine::VisualNode& n) {
+      if (n.name() == name) out.push_back(&n);
+    });
+    return out;
+  };
+  std::string path;
+  for (size_t len = 1; len <= chain.size(); ++len) {
+    std::vector<const engine::VisualNode*> found;
+    path.clear();
+    for (size_t i = len; i-- > 0;) {
+      const std::string& name = chain[i]->name();
+      path += (path.empty() ? "" : "/") + name;
+      if (i + 1 == len) {
+        found = named(runtime_->stage(), name);
+        continue;
+      }
+      std::vector<const engine::VisualNode*> next;
+      for (const auto* f : found) {
+        for (const auto* n : named(*f, name)) {
+          if (std::find(next.begin(), next.end(), n) == next.end()) next.push_back(n);
+        }
+      }
+      found = std::move(next);
+    }
+    // The element itself counts as reachable: the action's own presses bring it into view.
+    std::erase_if(found,
+                  [&](const engine::VisualNode* n) { return n != &node && !runnerReaches(*n); });
+    if (found.size() == 1) return path;
+  }
+  return path;
+}
+
+const engine::VisualNode* RoomProbe::puzzleWidget(const PuzzleRow& row) const {
+  const engine::VisualNode* widget = nullptr;
+  roomNode_->forEachDescendant([&](const engine::VisualNode& n) {
+    if (widget == nullptr && n.name() == row.element && n.visibleOnStage()) widget = &n;
+  });
+  return widget;
+}
+
+bool RoomProbe::inPuzzle(const engine::VisualNode& node) const {
+  for (const engine::VisualNode* n = &node; n != nullptr; n = n->parent()) {
+    for (const auto& row : source_.puzzles) {
+      if (n->name() == row.element) return true;
+    }
+  }
+  return false;
+}
+
+std::vector<std::string> RoomProbe::bringIntoView(int item) const {
+  const auto& bar = room().bar();
+  const auto& p = bar.params();
+  const int page = bar.page();
+  const int wanted = (bar.slotOf(item) - 1) / room::InventoryBar::kPageSize;
+  std::vector<std::string> lines;
+  for (int n = page; n < wanted; ++n) lines.push_back("press " + p.next);
+  for (int n = page; n > wanted; --n) lines.push_back("press " + p.prev);
+  return lines;
+}
+
+void RoomProbe::addItemActions(std::vector<PlayerAction>& out) const {
+  const auto& params = room().params();
+  std::vector<const engine::VisualNode*> hotspots;
+  roomNode_->forEachDescendant([&](const engine::VisualNode& n) {
+    if (n.has(engine::PointerType::Down, params.useKey) && pressable(n)) hotspots.push_back(&n);
+  });
+  for (int k = 1; k <= params.bar.icons; ++k) {
+    if (!room().bar().holds(k)) continue;
+    const engine::VisualNode* icon = room().bar().iconNode(k);
+    // An icon is hidden while its own panel is open.
+    if (icon == nullptr || !icon->visible()) continue;
+    std::vector<std::string> select = bringIntoView(k);
+    select.push_back("press " + scriptPath(*icon));
+    const bool closeUp = std::any_of(room().data().closeUps.begin(), room().data().closeUps.end(),
+                                     [k](const room::CloseUpSpec& c) { return c.item == k; });
+    if (closeUp) {
+      // Its icon opens its panel instead of selecting it for use.
+      PlayerAction a{PlayerAction::Kind::UseItem, "open item " + std::to_string(k), icon->name(),
+                     select};
+      a.lines.push_back(wait());
+      out.push_back(std::move(a));
+      continue;
+    }
+    for (const auto* h : hotspots) {
+      const std::string path = scriptPath(*h);
+      PlayerAction a{PlayerAction::Kind::UseItem, "item " + std::to_string(k) + " on " + path,
+                     h->name(), select};
+      a.lines.push_back("press " + path);
+      a.lines.push_back(wait());
+      out.push_back(std::move(a));
+    }
+  }
+}
+
+std::vector<PlayerAction> RoomProbe::actions() const {
+  using engine::PointerType;
+  const auto& params = room().params();
+  std::vector<PlayerAction> out;
+  roomNode_->forEachDescendant([&](const engine::VisualNode& n) {
+    if (!n.hasHandlers(PointerType::Down) && !n.hasHandlers(PointerType::Click)) return;
+    // Icons, arrows and use hotspots are the item actions' part.
+    if (n.has(PointerType::Down, params.selectKey) || n.has(PointerType::Down, params.useKey) ||
+        n.has(PointerType::Down, "movenext_inv") || n.has(PointerType::Down, "moveprev_inv")) {
+      return;
+    }
+    if (inPuzzle(n) || !pressable(n)) return;
+    const std::string path = scriptPath(n);
+    out.push_back(
+        {PlayerAction::Kind::Press, "press " + path, n.name(), {"press " + path, wait()}});
+  });
+  addItemActions(out);
+  const engine::VisualNode* back = room().element(params.backButton);
+  for (const auto& row : source_.puzzles) {
+    const engine::VisualNode* widget = puzzleWidget(row);
+    if (widget == nullptr) continue;
+    const std::string path = scriptPath(*widget);
+    std::vector<std::string> lines = row.solve(*widget, path);
+    if (lines.empty()) continue;
+    PlayerAction a{PlayerAction::Kind::Puzzle, "solve " + path, row.element, lines};
+    a.lines.push_back(wait());
+    out.push_back(a);
+    if (row.leaveHalfDone && back != nullptr && pressable(*back)) {
+      a.label = "solve " + path + " and leave at once";
+      a.lines.back() = "press " + scriptPath(*back);
+      a.lines.push_back(wait());
+      out.push_back(std::move(a));
+    }
+  }
+  return out;
+}
+
+std::string RoomProbe::snapshot() const {
+  if (exitReached()) return "won";
+  const room::Room& r = room();
+  std::ostringstream o;
+  o << "scene " << r.scene() << "\nflags";
+  for (const auto& [name, on] : r.flags().allFlags()) {
+    if (on) o << ' ' << name;
+  }
+  o << "\ncounters";
+  for (const auto& [name, value] : r.flags().allCounters()) {
+    if (value != 0) o << ' ' << name << '=' << value;
+  }
+  o << "\nitems";
+  for (int k = 1; k <= r.params().bar.icons; ++k) {
+    if (r.bar().holds(k)) o << ' ' << k;
+  }
+  o << "\nselected " << r.selected();
+  const engine::VisualNode* back = r.element(r.params().backButton);
+  if (back != nullptr && pressable(*back) && !r.backArray().empty()) {
+    o << "\nback " << r.backArray().back();
+  }
+  // Elements placed in every scene keep what happened to them; describe them whole.
+  auto describe = [&o](const engine::VisualNode& n) {
+    o << '\n'
+      << n.path() << ' ' << n.state() << (n.visible() ? "" : " hidden")
+      << (n.hasHandlers(engine::PointerType::Down) ? " down" : "")
+      << (n.hasHandlers(engine::PointerType::Click) ? " click" : "");
+  };
+  for (const auto& spec : roomNode_->symbol().children) {
+    if (!spec.in.empty()) continue;
+    const engine::VisualNode* n = roomNode_->child(spec.name);
+    if (n == nullptr) continue;
+    describe(*n);
+    n->forEachDescendant(describe);
+  }
+  return o.str();
+}
+
+std::set<std::string> RoomProbe::had() const {
+  std::set<std::string> out;
+  for (const auto& [name, on] : room().flags().allFlags()) {
+    if (on) out.insert(name);
+  }
+  for (int k = 1; k <= room().params().bar.icons; ++k) {
+    if (room().bar().holds(k)) out.insert("item " + std::to_string(k));
+  }
+  return out;
+}
+
+}  // namespace winnable
