@@ -29,7 +29,7 @@ int checkWinnable(const CommandLine& commandLine) {
     }
     const auto report =
         winnable::explore(winnable::levelSource(*level, layout),
-                          {.startLines = level->startLines, .stateLimit = commandLine.stateLimit});
+                          {.startLines = level->startLines, .stateLimit = commandLine.stateLimit, .threads = 4});
     winnable::printReport(report, name, std::cout);
     if (report.deadEnds > 0 || !report.failedActions.empty()) status = 1;
     if (!report.deadEndScript.empty() && !commandLine.deadEndScript.empty()) {

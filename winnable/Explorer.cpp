@@ -1,10 +1,13 @@
 #include "winnable/Explorer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <ostream>
+#include <thread>
 #include <unordered_map>
 
 #include "room/NumberedName.h"
@@ -12,12 +15,46 @@
 namespace winnable {
 namespace {
 
+// Texts stored once and named by number: a level has a million states but few distinct lines.
+class Interner {
+ public:
+  std::uint32_t id(const std::string& text) {
+    auto [it, added] = ids_.emplace(text, static_cast<std::uint32_t>(texts_.size()));
+    if (added) texts_.push_back(&it->first);
+    return it->second;
+  }
+  const std::string& text(std::uint32_t id) const {
+    return *texts_[id];
+  }
+
+ private:
+  std::unordered_map<std::string, std::uint32_t> ids_;
+  std::vector<const std::string*> texts_;
+};
+
+// A snapshot by two independent 64-bit hashes: a collision among a million states is far less
+// likely than a fault of the machine.
+struct Key {
+  std::uint64_t a = 0, b = 0;
+  bool operator==(const Key&) const = default;
+};
+struct KeyHash {
+  std::size_t operator()(const Key& k) const {
+    return static_cast<std::size_t>(k.a ^ (k.b * 0x9e3779b97f4a7c15ULL));
+  }
+};
+Key keyOf(const std::string& snapshot) {
+  std::uint64_t fnv = 0xcbf29ce484222325ULL;
+  for (unsigned char c : snapshot) fnv = (fnv ^ c) * 0x100000001b3ULL;
+  return {std::hash<std::string>{}(snapshot), fnv};
+}
+
 // A state, reached from its parent by one action; the first path found is a shortest one.
 struct State {
   int parent = -1;
-  const PlayerAction* via = nullptr;  // owned by `actions` below
-  std::string scene;
-  std::set<std::string> had;
+  std::vector<std::uint32_t> via;  // the action's script lines
+  std::uint32_t scene = 0;
+  std::vector<std::uint32_t> had;  // sorted
   bool won = false;
   bool expanded = false;
   std::vector<int> next;
@@ -49,40 +86,90 @@ Content tableContent(const room::Room& room) {
   return c;
 }
 
+// What one action led to.
+struct Outcome {
+  PlayerAction action;
+  std::string key;
+  bool won = false;
+  std::string scene;
+  std::set<std::string> had;
+};
+
+Outcome outcomeOf(const RoomProbe& probe, PlayerAction action) {
+  return {std::move(action), probe.snapshot(), probe.exitReached(), probe.room().scene(),
+          probe.had()};
+}
+
+// Everything tried from one state: the actions that changed it, and those that failed.
+struct Expansion {
+  std::vector<Outcome> outcomes;
+  std::vector<std::string> failed;
+  std::size_t tried = 0;
+};
+
+Expansion expand(const RoomSource& source, const std::vector<std::string>& path) {
+  Expansion e;
+  auto probe = std::make_unique<RoomProbe>(source);
+  probe->run(path);
+  const std::string here = probe->snapshot();
+  const auto offered = probe->actions();
+  bool standsHere = true;
+  for (const auto& offer : offered) {
+    if (!standsHere) {
+      probe = std::make_unique<RoomProbe>(source);
+      probe->run(path);
+    }
+    ++e.tried;
+    std::string error;
+    if (!probe->run(offer.lines, &error)) {
+      e.failed.push_back(offer.label + ": " + error);
+      standsHere = false;
+      continue;
+    }
+    std::string key = probe->snapshot();
+    // A press that changed nothing leaves the probe standing for this state; paging the bar
+    // does not show in the snapshot, so after an item action the room is built again.
+    standsHere = key == here && offer.kind != PlayerAction::Kind::UseItem;
+    if (key == here) continue;
+    e.outcomes.push_back(outcomeOf(*probe, offer));
+  }
+  return e;
+}
+
 }  // namespace
 
 Report explore(const RoomSource& source, const ExploreOptions& options) {
   const auto started = std::chrono::steady_clock::now();
   Report report;
-  std::deque<PlayerAction> actions;  // stable addresses for State::via
+  Interner texts;
   std::vector<State> states;
-  std::unordered_map<std::string, int> index;
-  std::set<std::string> scenesSeen, used, pickupsSeen, failed;
+  std::unordered_map<Key, int, KeyHash> index;
+  std::set<std::string> scenesSeen, used, failed;
   Content content;
 
   auto pathOf = [&](int i) {
-    std::vector<const PlayerAction*> steps;
+    std::vector<const State*> steps;
     for (int s = i; states[static_cast<size_t>(s)].parent >= 0;
          s = states[static_cast<size_t>(s)].parent) {
-      steps.push_back(states[static_cast<size_t>(s)].via);
+      steps.push_back(&states[static_cast<size_t>(s)]);
     }
     std::vector<std::string> lines;
     for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
-      lines.insert(lines.end(), (*it)->lines.begin(), (*it)->lines.end());
+      for (auto line : (*it)->via) lines.push_back(texts.text(line));
     }
     return lines;
   };
-  auto record = [&](const RoomProbe& probe, int parent, const PlayerAction* via) {
-    const std::string key = probe.snapshot();
-    auto [it, added] = index.emplace(key, static_cast<int>(states.size()));
+  auto add = [&](Outcome&& o, int parent) {
+    auto [it, added] = index.emplace(keyOf(o.key), static_cast<int>(states.size()));
     if (added) {
       State s;
       s.parent = parent;
-      s.via = via;
-      s.won = probe.exitReached();
-      s.scene = probe.room().scene();
-      s.had = probe.had();
-      scenesSeen.insert(s.scene);
+      for (const auto& line : o.action.lines) s.via.push_back(texts.id(line));
+      s.won = o.won;
+      s.scene = texts.id(o.scene);
+      for (const auto& h : o.had) s.had.push_back(texts.id(h));
+      std::sort(s.had.begin(), s.had.end());
+      scenesSeen.insert(o.scene);
       states.push_back(std::move(s));
     }
     return it->second;
@@ -91,53 +178,48 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
   {
     RoomProbe probe(source);
     content = tableContent(probe.room());
-    record(probe, -1, nullptr);
+    add(outcomeOf(probe, {}), -1);
   }
+  // Breadth first, one depth at a time: the states of a depth are expanded side by side, each
+  // on rooms of its own, and their outcomes are taken in order, so the numbering (and with it
+  // the shortest dead end reported) does not depend on the threads.
   report.complete = true;
-  for (size_t i = 0; i < states.size(); ++i) {
-    if (states[i].won) continue;
-    if (options.stateLimit != 0 && states.size() >= options.stateLimit) {
+  const unsigned threads = std::max(1u, options.threads);
+  for (size_t begin = 0; begin < states.size();) {
+    const size_t end = states.size();
+    if (options.stateLimit != 0 && end >= options.stateLimit) {
       report.complete = false;
       break;
     }
-    const std::vector<std::string> path = pathOf(static_cast<int>(i));
-    auto probe = std::make_unique<RoomProbe>(source);
-    probe->run(path);
-    const std::string here = probe->snapshot();
-    const auto offered = probe->actions();
-    bool standsHere = true;
-    for (const auto& offer : offered) {
-      if (!standsHere) {
-        probe = std::make_unique<RoomProbe>(source);
-        probe->run(path);
-      }
-      ++report.transitions;
-      std::string error;
-      if (!probe->run(offer.lines, &error)) {
-        failed.insert(offer.label + ": " + error);
-        standsHere = false;
-        continue;
-      }
-      const bool pickup =
-          offer.kind == PlayerAction::Kind::Press && (content.pickups.count(offer.element) != 0);
-      if (pickup) pickupsSeen.insert(offer.element);
-      const std::string key = probe->snapshot();
-      // A press that changed nothing leaves the probe standing for this state; paging the bar
-      // does not show in the snapshot, so after an item action the probe is built again.
-      standsHere = key == here && offer.kind != PlayerAction::Kind::UseItem;
-      if (key == here) continue;
-      used.insert(offer.element);
-      auto known = index.find(key);
-      int j = 0;
-      if (known != index.end()) {
-        j = known->second;
-      } else {
-        actions.push_back(offer);
-        j = record(*probe, static_cast<int>(i), &actions.back());
-      }
-      states[i].next.push_back(j);
+    std::vector<std::vector<std::string>> paths(end - begin);
+    for (size_t i = begin; i < end; ++i) {
+      if (!states[i].won) paths[i - begin] = pathOf(static_cast<int>(i));
     }
-    states[i].expanded = true;
+    std::vector<Expansion> results(end - begin);
+    std::atomic<size_t> nextJob{0};
+    auto work = [&] {
+      for (size_t job; (job = nextJob++) < results.size();) {
+        if (!states[begin + job].won) results[job] = expand(source, paths[job]);
+      }
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+    for (size_t job = 0; job < results.size(); ++job) {
+      const size_t i = begin + job;
+      if (states[i].won) continue;
+      Expansion& e = results[job];
+      report.transitions += e.tried;
+      failed.insert(e.failed.begin(), e.failed.end());
+      for (auto& o : e.outcomes) {
+        used.insert(o.action.element);
+        const int j = add(std::move(o), static_cast<int>(i));
+        states[i].next.push_back(j);
+      }
+      states[i].expanded = true;
+    }
+    begin = end;
   }
 
   // Backwards from the exit: every state that can still reach it.
@@ -176,7 +258,7 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
 
   if (firstDead >= 0) {
     // What every win has had, and the dead end can never have again.
-    std::set<std::string> needed;
+    std::vector<std::uint32_t> needed;
     bool first = true;
     for (const auto& s : states) {
       if (!s.won) continue;
@@ -184,10 +266,12 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
         needed = s.had;
         first = false;
       } else {
-        std::erase_if(needed, [&](const std::string& h) { return s.had.count(h) == 0; });
+        std::erase_if(needed, [&](std::uint32_t h) {
+          return !std::binary_search(s.had.begin(), s.had.end(), h);
+        });
       }
     }
-    std::set<std::string> canHave;
+    std::set<std::uint32_t> canHave;
     std::vector<bool> seen(states.size(), false);
     queue.assign(1, firstDead);
     seen[static_cast<size_t>(firstDead)] = true;
@@ -202,14 +286,15 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
         }
       }
     }
-    for (const auto& h : needed) {
-      if (canHave.count(h) == 0) report.lost.push_back(h);
+    for (auto h : needed) {
+      if (canHave.count(h) == 0) report.lost.push_back(texts.text(h));
     }
+    std::sort(report.lost.begin(), report.lost.end());
     const State& dead = states[static_cast<size_t>(firstDead)];
-    report.deadEndScene = dead.scene;
+    report.deadEndScene = texts.text(dead.scene);
     report.deadEndScript = options.startLines;
     for (auto& line : pathOf(firstDead)) report.deadEndScript.push_back(std::move(line));
-    report.deadEndScript.push_back("expect scene " + dead.scene);
+    report.deadEndScript.push_back("expect scene " + report.deadEndScene);
     for (const auto& h : report.lost) {
       if (h.rfind("item ", 0) != 0)
         report.deadEndScript.push_back("expect field room." + h + " false");

@@ -17,6 +17,8 @@ struct ExploreOptions {
   std::vector<std::string> startLines;
   // Stop, unproven, after this many states (0: no limit).
   std::size_t stateLimit = 0;
+  // Rooms explored side by side.
+  unsigned threads = 1;
 };
 
 struct Report {
