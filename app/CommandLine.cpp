@@ -34,6 +34,8 @@ const char* usage() {
                         (level1, ...; repeat it for several rooms); exit status 1 on a dead end
   --dead-end-script FILE  with --check-winnable: write the script into the first dead end there
   --state-limit N       with --check-winnable: stop, unproven, after N states
+  --from FILE           with --check-winnable: play FILE's lines in the room first and explore
+                        what can be reached from there
   --help                this text
 )";
 }
@@ -73,6 +75,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       c.checkWinnable.push_back(value(i, a));
     } else if (a == "--dead-end-script") {
       c.deadEndScript = value(i, a);
+    } else if (a == "--from") {
+      c.checkFrom = value(i, a);
     } else if (a == "--state-limit") {
       const auto v = value(i, a);
       auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), c.stateLimit);

@@ -18,6 +18,15 @@ int checkWinnable(const CommandLine& commandLine) {
     std::cerr << e.what();
     return 2;
   }
+  std::vector<std::string> prefix;
+  if (!commandLine.checkFrom.empty()) {
+    std::ifstream in(commandLine.checkFrom);
+    if (!in) {
+      std::cerr << commandLine.checkFrom << ": cannot be read\n";
+      return 2;
+    }
+    for (std::string line; std::getline(in, line);) prefix.push_back(line);
+  }
   int status = 0;
   for (const auto& name : commandLine.checkWinnable) {
     const winnable::LevelEntry* level = winnable::findLevel(name);
@@ -27,9 +36,11 @@ int checkWinnable(const CommandLine& commandLine) {
       std::cerr << "; not " << name << "\n";
       return 2;
     }
-    const auto report =
-        winnable::explore(winnable::levelSource(*level, layout),
-                          {.startLines = level->startLines, .stateLimit = commandLine.stateLimit, .threads = 4});
+    const auto report = winnable::explore(winnable::levelSource(*level, layout),
+                                          {.startLines = level->startLines,
+                                           .prefix = prefix,
+                                           .stateLimit = commandLine.stateLimit,
+                                           .threads = 4});
     winnable::printReport(report, name, std::cout);
     if (report.deadEnds > 0 || !report.failedActions.empty()) status = 1;
     if (!report.deadEndScript.empty() && !commandLine.deadEndScript.empty()) {

@@ -87,17 +87,23 @@ Content tableContent(const room::Room& room) {
 }
 
 // What one action led to.
+// What one action led to, kept small: a depth of level 1 has a hundred thousand of them.
 struct Outcome {
   PlayerAction action;
-  std::string key;
+  Key key;
   bool won = false;
   std::string scene;
-  std::set<std::string> had;
+  std::vector<std::string> had;
 };
 
 Outcome outcomeOf(const RoomProbe& probe, PlayerAction action) {
-  return {std::move(action), probe.snapshot(), probe.exitReached(), probe.room().scene(),
-          probe.had()};
+  const auto had = probe.had();
+  action.label.clear();
+  return {std::move(action),
+          keyOf(probe.snapshot()),
+          probe.exitReached(),
+          probe.room().scene(),
+          {had.begin(), had.end()}};
 }
 
 // Everything tried from one state: the actions that changed it, and those that failed.
@@ -148,9 +154,9 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
   Content content;
 
   auto pathOf = [&](int i) {
+    // The first state's lines are the prefix the exploration starts from.
     std::vector<const State*> steps;
-    for (int s = i; states[static_cast<size_t>(s)].parent >= 0;
-         s = states[static_cast<size_t>(s)].parent) {
+    for (int s = i; s >= 0; s = states[static_cast<size_t>(s)].parent) {
       steps.push_back(&states[static_cast<size_t>(s)]);
     }
     std::vector<std::string> lines;
@@ -160,7 +166,7 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
     return lines;
   };
   auto add = [&](Outcome&& o, int parent) {
-    auto [it, added] = index.emplace(keyOf(o.key), static_cast<int>(states.size()));
+    auto [it, added] = index.emplace(o.key, static_cast<int>(states.size()));
     if (added) {
       State s;
       s.parent = parent;
@@ -178,7 +184,14 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
   {
     RoomProbe probe(source);
     content = tableContent(probe.room());
-    add(outcomeOf(probe, {}), -1);
+    std::string error;
+    if (!probe.run(options.prefix, &error)) {
+      report.failedActions.push_back("the prefix: " + error);
+      return report;
+    }
+    PlayerAction start;
+    start.lines = options.prefix;
+    add(outcomeOf(probe, std::move(start)), -1);
   }
   // Breadth first, one depth at a time: the states of a depth are expanded side by side, each
   // on rooms of its own, and their outcomes are taken in order, so the numbering (and with it

@@ -15,6 +15,9 @@ struct ExploreOptions {
   // The game's own presses from its start to the room's first scene, put before the actions in
   // a reproducing script so that the game itself replays it.
   std::vector<std::string> startLines;
+  // Lines played in the room before exploring: the exploration then covers what can be reached
+  // from there (a checkpoint late in the level keeps the states few enough to explore them all).
+  std::vector<std::string> prefix;
   // Stop, unproven, after this many states (0: no limit).
   std::size_t stateLimit = 0;
   // Rooms explored side by side.

@@ -164,6 +164,29 @@ TEST(WinnableTest, AWrongUseOfTheOnlyItemIsADeadEndWithAScriptIntoIt) {
   EXPECT_TRUE(probe.room().flag("use2"));
 }
 
+TEST(WinnableTest, FromAPrefixOnlyWhatFollowsIsExploredAndTheScriptStartsWithIt) {
+  TinyRoom tiny(true);
+  const std::vector<std::string> lockOpened{"press hit2",  "wait 4000",   "press lk/s1",
+                                            "press lk/s1", "press lk/s2", "press lk/s2",
+                                            "wait 4000"};
+  const Report all = explore(tiny.source(), {});
+  const Report r =
+      explore(tiny.source(), {.startLines = {"# the game's start"}, .prefix = lockOpened});
+  EXPECT_TRUE(r.complete);
+  EXPECT_LT(r.states, all.states);
+  EXPECT_EQ(r.deadEndScene, "s2");
+  ASSERT_GT(r.deadEndScript.size(), lockOpened.size() + 1);
+  EXPECT_EQ(r.deadEndScript.front(), "# the game's start");
+  EXPECT_TRUE(std::equal(lockOpened.begin(), lockOpened.end(), r.deadEndScript.begin() + 1));
+
+  // A prefix the room cannot play is reported, and nothing is explored.
+  const Report broken = explore(tiny.source(), {.startLines = {}, .prefix = {"press hitobj7"}});
+  EXPECT_FALSE(broken.complete);
+  ASSERT_EQ(broken.failedActions.size(), 1u);
+  EXPECT_NE(broken.failedActions[0].find("no reachable element hitobj7"), std::string::npos)
+      << broken.failedActions[0];
+}
+
 TEST(WinnableTest, WithoutTheWrongUseTheRoomIsProvenAndItsUnreachableContentListed) {
   TinyRoom tiny(false);
   const Report r = explore(tiny.source(), {});
