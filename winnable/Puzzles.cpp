@@ -33,4 +33,18 @@ Solver presses(std::vector<std::pair<std::string, int>> counts) {
   };
 }
 
+Solver script(std::vector<std::string> lines) {
+  return [lines](const engine::VisualNode&, const std::string& path) {
+    std::vector<std::string> out;
+    for (std::string line : lines) {
+      for (auto at = line.find("{}"); at != std::string::npos;
+           at = line.find("{}", at + path.size())) {
+        line.replace(at, 2, path);
+      }
+      out.push_back(std::move(line));
+    }
+    return out;
+  };
+}
+
 }  // namespace winnable::solve

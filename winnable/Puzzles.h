@@ -32,6 +32,9 @@ namespace solve {
 Solver dials(std::vector<int> targets = {}, std::vector<std::string> parts = {});
 // Buttons pressed a number of times each, in order: {{"s1", 2}, {"s2", 4}}.
 Solver presses(std::vector<std::pair<std::string, int>> counts);
+// Fixed script lines, for puzzles played by watching them ("wait until {}/l2 state 38 within
+// 20000"); "{}" stands for the widget's path.
+Solver script(std::vector<std::string> lines);
 
 }  // namespace solve
 }  // namespace winnable

@@ -224,5 +224,32 @@ TEST(WinnableTest, TheSnapshotKeepsTheItemsAsASetAndLeavesSceneElementsOut) {
   EXPECT_TRUE(probe.room().flag("opened"));
 }
 
+TEST(WinnableTest, SolversGiveThePressesFromWhatTheWidgetShowsNow) {
+  TinyRoom tiny(false);
+  RoomProbe probe(tiny.source());
+  ASSERT_TRUE(probe.run({"press hit2", "wait 4000", "press lk/s2", "press lk/s2"}));
+  const engine::VisualNode* lock = probe.room().element("lk");
+  ASSERT_NE(lock, nullptr);
+  // Dial 1 shows 3 of 3, dial 2 shows 3 of 3.
+  struct Case {
+    const char* what;
+    Solver solver;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases{
+      {"targets from param all, dial 1 wrapping", solve::dials(), {"press lk/s1", "press lk/s1"}},
+      {"targets given, parts named",
+       solve::dials({1, 2}, {"s2", "s1"}),
+       {"press lk/s2", "press lk/s1", "press lk/s1"}},
+      {"a target beyond the dial's states", solve::dials({4, 1}), {}},
+      {"a part the widget lacks", solve::presses({{"s1", 1}, {"s9", 2}}), {}},
+      {"presses counted", solve::presses({{"s2", 2}}), {"press lk/s2", "press lk/s2"}},
+      {"a script naming the widget",
+       solve::script({"wait until {}/s1 state 1 within 90"}),
+       {"wait until lk/s1 state 1 within 90"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.solver(*lock, "lk"), c.lines) << c.what;
+}
+
 }  // namespace
 }  // namespace winnable
