@@ -49,6 +49,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     }
     return args[++i];
   };
+  auto whole = [&](size_t& i, const std::string& name, auto& out) {
+    const auto v = value(i, name);
+    auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
+    if (c.error.empty() && (ec != std::errc() || p != v.data() + v.size())) {
+      c.error = name + " wants a whole number, got " + v;
+    }
+  };
   for (size_t i = 0; i < args.size() && c.error.empty(); ++i) {
     const std::string& a = args[i];
     if (a == "--help" || a == "-h") {
@@ -78,17 +85,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--from") {
       c.checkFrom = value(i, a);
     } else if (a == "--state-limit") {
-      const auto v = value(i, a);
-      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), c.stateLimit);
-      if (c.error.empty() && (ec != std::errc() || p != v.data() + v.size())) {
-        c.error = "--state-limit wants a whole number, got " + v;
-      }
+      whole(i, a, c.stateLimit);
     } else if (a == "--seed") {
-      const auto v = value(i, a);
-      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), c.seed);
-      if (c.error.empty() && (ec != std::errc() || p != v.data() + v.size())) {
-        c.error = "--seed wants a whole number, got " + v;
-      }
+      whole(i, a, c.seed);
     } else {
       c.error = "unknown option " + a;
     }
