@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <thread>
@@ -69,6 +70,7 @@ std::string lastName(const std::string& path) {
 struct Content {
   std::vector<std::string> scenes;
   std::set<std::string> pickups, hotspots;
+  std::map<std::string, int> pickupFlags;  // the flag that records taking item K
 };
 
 Content tableContent(const room::Room& room) {
@@ -76,17 +78,22 @@ Content tableContent(const room::Room& room) {
   const auto& d = room.data();
   for (const auto& s : d.scenes) {
     c.scenes.push_back(s.label);
-    for (const auto& p : s.pickups) c.pickups.insert(lastName(p.element));
+    for (const auto& p : s.pickups) {
+      c.pickups.insert(lastName(p.element));
+      const int k = p.item != 0 ? p.item : room::numberAfter(lastName(p.element), 6);
+      if (!p.flag.empty() && k > 0) c.pickupFlags[p.flag] = k;
+    }
     for (const auto& h : s.useHotspots) c.hotspots.insert(lastName(h));
     for (const auto& l : s.links) c.hotspots.insert(lastName(l.element));
   }
   for (size_t n = 1; n <= d.mainViewLinks.size(); ++n) {
     c.hotspots.insert(room::numbered(d.params.mainHotspotPrefix, static_cast<int>(n)));
   }
+  for (int k = 1; k <= d.params.bar.icons; ++k)
+    c.pickupFlags[room::numbered(d.params.shownFlag, k)] = k;
   return c;
 }
 
-// What one action led to.
 // What one action led to, kept small: a depth of level 1 has a hundred thousand of them.
 struct Outcome {
   PlayerAction action;
@@ -300,8 +307,14 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
       }
     }
     for (auto h : needed) {
-      if (canHave.count(h) == 0) report.lost.push_back(texts.text(h));
+      if (canHave.count(h) != 0) continue;
+      report.lost.push_back(texts.text(h));
+      const auto item = content.pickupFlags.find(texts.text(h));
+      if (item != content.pickupFlags.end()) report.lostItems.push_back(item->second);
     }
+    std::sort(report.lostItems.begin(), report.lostItems.end());
+    report.lostItems.erase(std::unique(report.lostItems.begin(), report.lostItems.end()),
+                           report.lostItems.end());
     std::sort(report.lost.begin(), report.lost.end());
     const State& dead = states[static_cast<size_t>(firstDead)];
     report.deadEndScene = texts.text(dead.scene);
@@ -343,7 +356,12 @@ void printReport(const Report& r, const std::string& name, std::ostream& out) {
   if (r.deadEnds > 0) {
     out << "DEAD END: " << r.deadEnds << " states cannot reach the exit; the shortest way into "
         << "one ends in scene " << r.deadEndScene << '\n';
-    list("can no longer be had there", r.lost);
+    if (!r.lostItems.empty()) {
+      out << "items that can no longer be taken:";
+      for (int k : r.lostItems) out << ' ' << k;
+      out << '\n';
+    }
+    list("flags that can no longer be set", r.lost);
     out << "script that reproduces it:\n";
     for (const auto& line : r.deadEndScript) out << "  " << line << '\n';
   }

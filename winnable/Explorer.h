@@ -34,6 +34,7 @@ struct Report {
   std::vector<std::string> deadEndScript;
   std::string deadEndScene;
   std::vector<std::string> lost;
+  std::vector<int> lostItems;  // items among them that can no longer be taken
   // Content no reachable state ever uses.
   std::vector<std::string> unusedScenes, unusedPickups, unusedHotspots;
   // Actions the room offered that the runner could not carry out (a fault of the checker or of
