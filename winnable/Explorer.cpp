@@ -135,7 +135,9 @@ Expansion expand(const RoomSource& source, const std::vector<std::string>& path)
     ++e.tried;
     std::string error;
     if (!probe->run(offer.lines, &error)) {
-      e.failed.push_back(offer.label + ": " + error);
+      // A puzzle that cannot be solved from here (a timing game whose lever no longer starts
+      // it) is simply not on offer; anything else the runner refuses is a fault.
+      if (offer.kind != PlayerAction::Kind::Puzzle) e.failed.push_back(offer.label + ": " + error);
       standsHere = false;
       continue;
     }

@@ -16,12 +16,19 @@ namespace winnable {
 using Solver = std::function<std::vector<std::string>(const engine::VisualNode& widget,
                                                       const std::string& path)>;
 
+// Another way of playing a widget that can matter (a first catch left behind, a decoy press).
+struct PuzzleMove {
+  std::string label;
+  Solver presses;
+};
+
 struct PuzzleRow {
   std::string element;  // the widget's instance name
   Solver solve;
   // Also try solving it and leaving the scene at once, before the widget acts: a puzzle whose
   // action is dropped when its scene is left must stay solvable on the next visit.
   bool leaveHalfDone = true;
+  std::vector<PuzzleMove> moves{};
 };
 
 namespace solve {

@@ -253,15 +253,21 @@ std::vector<PlayerAction> RoomProbe::actions() const {
     if (widget == nullptr) continue;
     const std::string path = scriptPath(*widget);
     std::vector<std::string> lines = row.solve(*widget, path);
-    if (lines.empty()) continue;
     PlayerAction a{PlayerAction::Kind::Puzzle, "solve " + path, row.element, lines};
     a.lines.push_back(wait());
-    out.push_back(a);
-    if (row.leaveHalfDone && back != nullptr && pressable(*back)) {
+    if (!lines.empty()) out.push_back(a);
+    if (!lines.empty() && row.leaveHalfDone && back != nullptr && pressable(*back)) {
       a.label = "solve " + path + " and leave at once";
       a.lines.back() = "press " + scriptPath(*back);
       a.lines.push_back(wait());
       out.push_back(std::move(a));
+    }
+    for (const auto& move : row.moves) {
+      PlayerAction m{PlayerAction::Kind::Puzzle, move.label + " " + path, row.element,
+                     move.presses(*widget, path)};
+      if (m.lines.empty()) continue;
+      m.lines.push_back(wait());
+      out.push_back(std::move(m));
     }
   }
   return out;

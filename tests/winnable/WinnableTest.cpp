@@ -130,7 +130,8 @@ class TinyRoom {
                        });
                  });
                },
-               {{"lk", solve::dials()}}};
+               // A move that leaves the lock half turned: nothing of it outlasts the scene.
+               {{"lk", solve::dials(), true, {{"turn dial 1 of", solve::presses({{"s1", 1}})}}}}};
   }
   const RoomSource& source() const {
     return source_;
@@ -216,6 +217,15 @@ TEST(WinnableTest, TheSnapshotKeepsTheItemsAsASetAndLeavesSceneElementsOut) {
     return a.kind == PlayerAction::Kind::Puzzle && a.label == "solve lk";
   });
   ASSERT_NE(solveIt, offered.end());
+  const auto labels = [&] {
+    std::vector<std::string> out;
+    for (const auto& a : offered) out.push_back(a.label);
+    return out;
+  }();
+  EXPECT_TRUE(has(labels, "solve lk and leave at once")) << testing::PrintToString(labels);
+  EXPECT_TRUE(has(labels, "turn dial 1 of lk")) << testing::PrintToString(labels);
+  // The lock's dials are the solver's part, not pressed one by one.
+  EXPECT_FALSE(has(labels, "press lk/s1")) << testing::PrintToString(labels);
   // Dial 1 starts at 3 of 3 and wraps to its target 2; dial 2 turns from 1 to 3.
   EXPECT_EQ(solveIt->lines, (std::vector<std::string>{"press lk/s1", "press lk/s1", "press lk/s2",
                                                       "press lk/s2", "wait 4000"}));
