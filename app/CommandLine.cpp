@@ -34,6 +34,8 @@ const char* usage() {
                         (level1, ...; repeat it for several rooms); exit status 1 on a dead end
   --dead-end-script FILE  with --check-winnable: write the script into the first dead end there
   --state-limit N       with --check-winnable: stop, unproven, after N states
+  --last-state-script FILE  with --check-winnable: write the way into the last state found,
+                        with expectations of its scene and flags, for the game to replay
   --from FILE           with --check-winnable: play FILE's lines in the room first and explore
                         what can be reached from there
   --help                this text
@@ -82,6 +84,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       c.checkWinnable.push_back(value(i, a));
     } else if (a == "--dead-end-script") {
       c.deadEndScript = value(i, a);
+    } else if (a == "--last-state-script") {
+      c.lastStateScript = value(i, a);
     } else if (a == "--from") {
       c.checkFrom = value(i, a);
     } else if (a == "--state-limit") {
@@ -95,8 +99,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   if (c.error.empty() && !c.screenshot.empty() && c.script.empty()) {
     c.error = "--screenshot needs --script";
   }
-  if (c.error.empty() && !c.deadEndScript.empty() && c.checkWinnable.empty()) {
-    c.error = "--dead-end-script needs --check-winnable";
+  if (c.error.empty() && c.checkWinnable.empty() &&
+      !(c.deadEndScript.empty() && c.lastStateScript.empty() && c.checkFrom.empty())) {
+    c.error = "--dead-end-script, --last-state-script and --from need --check-winnable";
   }
   if (c.error.empty() && c.headless && c.script.empty() && !c.autoplay) {
     c.error = "--headless needs --script or --autoplay";

@@ -21,6 +21,7 @@ struct CommandLine {
   std::uint32_t seed = 1;          // --seed N
   std::vector<std::string> checkWinnable;  // --check-winnable LEVEL (repeatable)
   std::string deadEndScript;               // --dead-end-script FILE
+  std::string lastStateScript;             // --last-state-script FILE
   std::size_t stateLimit = 0;              // --state-limit N (0: none)
   std::string checkFrom;                   // --from FILE: lines played in the room first
   std::string error;                       // set when the arguments are wrong

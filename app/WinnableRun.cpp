@@ -8,6 +8,19 @@
 #include "winnable/LevelTable.h"
 
 namespace app {
+namespace {
+
+// Writes a script when a file is named and there is something to write.
+bool write(const std::string& file, const std::vector<std::string>& lines) {
+  if (file.empty() || lines.empty()) return true;
+  std::ofstream out(file);
+  for (const auto& line : lines) out << line << "\n";
+  if (out) return true;
+  std::cerr << file << ": cannot be written\n";
+  return false;
+}
+
+}  // namespace
 
 int checkWinnable(const CommandLine& commandLine) {
   engine::Layout layout;
@@ -43,13 +56,9 @@ int checkWinnable(const CommandLine& commandLine) {
                                            .threads = 4});
     winnable::printReport(report, name, std::cout);
     if (report.deadEnds > 0 || !report.failedActions.empty()) status = 1;
-    if (!report.deadEndScript.empty() && !commandLine.deadEndScript.empty()) {
-      std::ofstream out(commandLine.deadEndScript);
-      for (const auto& line : report.deadEndScript) out << line << "\n";
-      if (!out) {
-        std::cerr << commandLine.deadEndScript << ": cannot be written\n";
-        return 2;
-      }
+    if (!write(commandLine.deadEndScript, report.deadEndScript) ||
+        !write(commandLine.lastStateScript, report.lastStateScript)) {
+      return 2;
     }
   }
   return status;

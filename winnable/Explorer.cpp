@@ -329,6 +329,21 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
     }
   }
 
+  // The expectations of a state: its scene and its flags, set and clear.
+  auto scriptInto = [&](int i) {
+    std::vector<std::string> lines = options.startLines;
+    for (auto& line : pathOf(i)) lines.push_back(std::move(line));
+    const State& s = states[static_cast<size_t>(i)];
+    if (s.won) return lines;
+    lines.push_back("expect scene " + texts.text(s.scene));
+    for (auto h : s.had) {
+      const std::string& name = texts.text(h);
+      if (name.rfind("item ", 0) != 0) lines.push_back("expect field room." + name + " true");
+    }
+    return lines;
+  };
+  if (!states.empty()) report.lastStateScript = scriptInto(static_cast<int>(states.size()) - 1);
+
   for (const auto& label : content.scenes) {
     if (scenesSeen.count(label) == 0) report.unusedScenes.push_back(label);
   }

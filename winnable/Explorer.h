@@ -35,6 +35,9 @@ struct Report {
   std::string deadEndScene;
   std::vector<std::string> lost;
   std::vector<int> lostItems;  // items among them that can no longer be taken
+  // The way into the last state found (one of the deepest), with expectations of its scene and
+  // flags: the real game replays it to check that the checker's room behaves as the game's.
+  std::vector<std::string> lastStateScript;
   // Content no reachable state ever uses.
   std::vector<std::string> unusedScenes, unusedPickups, unusedHotspots;
   // Actions the room offered that the runner could not carry out (a fault of the checker or of
