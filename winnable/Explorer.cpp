@@ -156,6 +156,7 @@ Expansion expand(const RoomSource& source, const std::vector<std::string>& path)
 Report explore(const RoomSource& source, const ExploreOptions& options) {
   const auto started = std::chrono::steady_clock::now();
   Report report;
+  report.fromCheckpoint = !options.prefix.empty();
   Interner texts;
   std::vector<State> states;
   std::unordered_map<Key, int, KeyHash> index;
@@ -383,6 +384,7 @@ void printReport(const Report& r, const std::string& name, std::ostream& out) {
     for (const auto& line : r.deadEndScript) out << "  " << line << '\n';
   }
   // Only a complete exploration can say what no state ever uses.
+  if (r.complete && r.fromCheckpoint) out << "from the checkpoint on:\n";
   if (r.complete) {
     list("scenes no reachable state shows", r.unusedScenes);
     list("pickups never taken", r.unusedPickups);

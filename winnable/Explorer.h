@@ -28,6 +28,7 @@ struct Report {
   std::size_t states = 0;       // distinct states reached, the exit counted once
   std::size_t transitions = 0;  // actions tried
   bool complete = false;        // every reachable state explored
+  bool fromCheckpoint = false;  // explored from a prefix, not from the room's start
   bool proven = false;          // complete, and the exit reachable from every state
   std::size_t deadEnds = 0;     // states from which the exit cannot be reached
   // The shortest way into a dead end, as a script, and what can no longer be had there.
