@@ -294,6 +294,25 @@ std::string RoomProbe::snapshot() const {
   if (back != nullptr && pressable(*back) && !r.backArray().empty()) {
     o << "\nback " << r.backArray().back();
   }
+  // What can be pressed in the scene now: a switch may arm a hotspot with no flag behind it
+  // (level 3's lamp switch and its link), which the scene's next entry would show anyway but
+  // this visit offers only after the press.
+  o << "\npressable";
+  std::set<std::string> lasting;
+  for (const auto& spec : roomNode_->symbol().children) {
+    if (spec.in.empty()) lasting.insert(spec.name);
+  }
+  for (const auto& c : roomNode_->children()) {
+    if (lasting.count(c->name()) != 0) continue;
+    auto note = [&](const engine::VisualNode& n) {
+      if ((n.hasHandlers(engine::PointerType::Down) || n.hasHandlers(engine::PointerType::Click)) &&
+          !inPuzzle(n) && pressable(n)) {
+        o << ' ' << n.name();
+      }
+    };
+    note(*c);
+    c->forEachDescendant(note);
+  }
   // Elements placed in every scene keep what happened to them; describe them whole.
   auto describe = [&o](const engine::VisualNode& n) {
     o << '\n'

@@ -61,9 +61,10 @@ class RoomProbe {
   // Everything the player can do from here.
   std::vector<PlayerAction> actions() const;
   // Scene, flags and counters, items held (as a set), selection, the back button's target while
-  // it can be pressed, and the states, visibility and armed handlers of every element that
-  // lasts across scenes (bar, panels and what they hold). Scene elements are left out: the
-  // scene's entry step rebuilds them from the flags.
+  // it can be pressed, which scene elements a press reaches now, and the states, visibility and
+  // armed handlers of every element that lasts across scenes (bar, panels and what they hold).
+  // The states of scene elements are left out: the scene's entry step rebuilds them from the
+  // flags.
   std::string snapshot() const;
   // Flags that are set and items held, by name ("v3", "use2", "item 5").
   std::set<std::string> had() const;
