@@ -40,7 +40,7 @@ std::vector<std::string> startFromTitle(int level) {
 const std::vector<LevelEntry>& levelTable() {
   // clang-format off
   static const std::vector<LevelEntry> levels{
-      // name     room      start              puzzles: widget, presses that solve it
+      // name     room      start              puzzles: widget class, presses that solve it
       {"level1", "level1", startFromTitle(1), {{"bwpz", solve::dials()},
                                                {"clz",  solve::dials()},
                                                {"bmm",  solve::dials()}}},

@@ -23,7 +23,9 @@ struct PuzzleMove {
 };
 
 struct PuzzleRow {
-  std::string element;  // the widget's instance name
+  // The widget's class, as its layout symbol names it (an instance name may also be used by
+  // something else: level 2's compartment A and the lock that opens it are both `arw`).
+  std::string widgetClass;
   Solver solve;
   // Also try solving it and leaving the scene at once, before the widget acts: a puzzle whose
   // action is dropped when its scene is left must stay solvable on the next visit.

@@ -171,7 +171,9 @@ std::string RoomProbe::scriptPath(const engine::VisualNode& node) const {
 const engine::VisualNode* RoomProbe::puzzleWidget(const PuzzleRow& row) const {
   const engine::VisualNode* widget = nullptr;
   roomNode_->forEachDescendant([&](const engine::VisualNode& n) {
-    if (widget == nullptr && n.name() == row.element && n.visibleOnStage()) widget = &n;
+    if (widget == nullptr && n.symbol().className == row.widgetClass && n.visibleOnStage()) {
+      widget = &n;
+    }
   });
   return widget;
 }
@@ -179,7 +181,7 @@ const engine::VisualNode* RoomProbe::puzzleWidget(const PuzzleRow& row) const {
 bool RoomProbe::inPuzzle(const engine::VisualNode& node) const {
   for (const engine::VisualNode* n = &node; n != nullptr; n = n->parent()) {
     for (const auto& row : source_.puzzles) {
-      if (n->name() == row.element) return true;
+      if (n->symbol().className == row.widgetClass) return true;
     }
   }
   return false;
@@ -253,7 +255,7 @@ std::vector<PlayerAction> RoomProbe::actions() const {
     if (widget == nullptr) continue;
     const std::string path = scriptPath(*widget);
     std::vector<std::string> lines = row.solve(*widget, path);
-    PlayerAction a{PlayerAction::Kind::Puzzle, "solve " + path, row.element, lines};
+    PlayerAction a{PlayerAction::Kind::Puzzle, "solve " + path, widget->name(), lines};
     a.lines.push_back(wait());
     if (!lines.empty()) out.push_back(a);
     if (!lines.empty() && row.leaveHalfDone && back != nullptr && pressable(*back)) {
@@ -263,7 +265,7 @@ std::vector<PlayerAction> RoomProbe::actions() const {
       out.push_back(std::move(a));
     }
     for (const auto& move : row.moves) {
-      PlayerAction m{PlayerAction::Kind::Puzzle, move.label + " " + path, row.element,
+      PlayerAction m{PlayerAction::Kind::Puzzle, move.label + " " + path, widget->name(),
                      move.presses(*widget, path)};
       if (m.lines.empty()) continue;
       m.lines.push_back(wait());

@@ -14,7 +14,8 @@ namespace winnable {
 namespace {
 
 // bg1: hit1 -> s1, hit2 -> s2. s2: the lock lk (two dials; solved, it sets `opened` and leads
-// to s1) and the hotspot hitobj2. s1: item 1 (shown once `opened`) and the door's hotspot
+// to s1) and the hotspot hitobj2. s1: item 1 (shown once `opened`) on a shelf that is also
+// named lk, as a level may name a lock and what it opens alike, and the door's hotspot
 // hitobj1. s3: item 2, with nothing leading there.
 constexpr const char* kLayout = R"(symbol Stage
   size 1280 720
@@ -29,6 +30,9 @@ symbol Lock
   param all 2,3
   child s1 Dial 0 0 state 3
   child s2 Dial 100 0
+symbol Shelf
+  size 60 60
+  child object1 Spot 0 0
 symbol Door
   size 200 300
   states 7
@@ -64,7 +68,7 @@ symbol tinyroom
   label 4 s3
   child hit1 Spot 100 400 in 1
   child hit2 Spot 300 400 in 1
-  child object1 Spot 100 300 in 2
+  child lk Shelf 100 300 in 2
   child hitobj1 Spot 300 300 in 2
   child door Door 600 100 in 2
   child lk Lock 100 100 in 3
