@@ -14,6 +14,36 @@ std::vector<PuzzleRow> level2Puzzles() {
           {"clrpz", solve::presses({{"s1", 2}, {"s2", 4}, {"s3", 6}, {"s4", 8}})}};
 }
 
+// Level 3: the dial lock, the chair, the timing game and the lights, the last two played by
+// watching them as a player does.
+std::vector<PuzzleRow> level3Puzzles() {
+  std::vector<std::string> catches{"press {}/l1"};
+  // button, runner, a state of the runner in which the button catches it
+  const char* marks[][3] = {
+      {"s1", "l2", "38"}, {"s2", "l3", "28"}, {"s3", "l4", "32"}, {"s4", "l5", "58"}};
+  for (const auto& [button, runner, state] : marks) {
+    catches.push_back(std::string("wait until {}/") + runner + " state " + state + " within 20000");
+    catches.push_back(std::string("press {}/") + button);
+  }
+  // Caught once and left: the runners no longer start until a decoy is pressed.
+  const std::vector<std::string> firstCatch(catches.begin(), catches.begin() + 3);
+  std::vector<std::string> lights;
+  for (int k = 1; k <= 10; ++k) {
+    lights.push_back("wait until {}/s" + std::to_string(k) + " state 2 within 60000");
+    lights.push_back("press obj4");
+    lights.push_back("press hitobj" + std::to_string(k + 7));
+  }
+  return {{"nupz", solve::dials()},
+          {"chair", solve::dials({3, 2, 4, 1, 2, 1, 3, 4},
+                                 {"s1", "s2", "s3", "s4", "l1", "l2", "l3", "l4"})},
+          {"run",
+           solve::script(catches),
+           true,
+           {{"catch the first runner of", solve::script(firstCatch)},
+            {"press a decoy of", solve::presses({{"s5", 1}})}}},
+          {"dr2", solve::script(lights)}};
+}
+
 // The game's configurations with one of them holding nothing.
 room::RevealTable emptied(const std::string& config) {
   room::RevealTable table = levels::revealTable();
@@ -45,6 +75,7 @@ const std::vector<LevelEntry>& levelTable() {
                                                {"clz",  solve::dials()},
                                                {"bmm",  solve::dials()}}},
       {"level2", "level2", startFromTitle(2), level2Puzzles()},
+      {"level3", "level3", startFromTitle(3), level3Puzzles()},
       // A build in which the moved cup seen from s17 does not offer its piece: once the cup is
       // moved s16 cannot be entered again, so leaving it without the piece is a dead end.
       {"level2-cup-only-in-s16", "level2", startFromTitle(2), level2Puzzles(),
