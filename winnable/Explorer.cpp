@@ -237,6 +237,12 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
       failed.insert(e.failed.begin(), e.failed.end());
       for (auto& o : e.outcomes) {
         used.insert(o.action.element);
+        // A puzzle played through room hotspots (level 3's lights) uses them too.
+        if (o.action.kind == PlayerAction::Kind::Puzzle) {
+          for (const auto& line : o.action.lines) {
+            if (line.rfind("press ", 0) == 0) used.insert(lastName(line.substr(6)));
+          }
+        }
         const int j = add(std::move(o), static_cast<int>(i));
         states[i].next.push_back(j);
       }
