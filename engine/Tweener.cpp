@@ -115,8 +115,20 @@ void Tweener::pulseStep(VisualNode& node, float base, float scale, Millis half, 
      });
 }
 
+void Tweener::dip(VisualNode& node, float depth, Millis half) {
+  auto rest = std::find_if(dipRest_.begin(), dipRest_.end(),
+                           [&](const auto& r) { return r.first == &node; });
+  if (rest == dipRest_.end()) rest = dipRest_.insert(dipRest_.end(), {&node, node.y()});
+  const float restY = rest->second;
+  to(node, TweenTo{.y = restY + depth}, half, Ease::OutQuad, [this, &node, restY, half] {
+    to(node, TweenTo{.y = restY}, half, Ease::InOutQuad,
+       [this, &node] { std::erase_if(dipRest_, [&](const auto& r) { return r.first == &node; }); });
+  });
+}
+
 void Tweener::cancelAll(VisualNode& node) {
   std::erase_if(tweens_, [&](const auto& t) { return t->node == &node; });
+  std::erase_if(dipRest_, [&](const auto& r) { return r.first == &node; });
   std::erase_if(pauses_, [&](const auto& p) { return p.first == &node; });
   if (tweens_.empty()) frame_.cancel();
 }

@@ -30,6 +30,10 @@ class Tweener {
           std::function<void()> done = {});
   // Grows to `scale` times the current size and back over 2 * half, pauses, repeats forever.
   void pulse(VisualNode& node, float scale, Millis half, Millis pause);
+  // The answer to a press on something that has no pressed state: it sinks by `depth` and comes
+  // back over 2 * half. Presses in quick succession each dip from the same resting place, so a
+  // button hammered mid-dip never creeps away from where it was laid out.
+  void dip(VisualNode& node, float depth, Millis half);
   void cancelAll(VisualNode& node);
   bool running(const VisualNode& node) const;
 
@@ -51,6 +55,7 @@ class Tweener {
   Scheduler& clock_;
   std::vector<std::unique_ptr<Tween>> tweens_;
   std::vector<std::pair<VisualNode*, Timer>> pauses_;
+  std::vector<std::pair<VisualNode*, float>> dipRest_;  // resting y of each element dipping
   Timer frame_;
   std::uint64_t nextId_ = 1;
 };

@@ -33,6 +33,11 @@ void PressCountPuzzle::press(int j) {
   room::Room* r = room();
   if (!armed_ || solved_ || r == nullptr || j < 1 || j > static_cast<int>(buttons_.size())) return;
   r->flags().add(buttons_[static_cast<size_t>(j) - 1].counter, 1);
+  // A button has no pressed state of its own: it sinks into the box and comes back, so each
+  // press is seen and can be counted.
+  if (auto* b = node_.child(room::numbered("s", j))) {
+    node_.runtime().tweens().dip(*b, kDipDepth, kDipHalf);
+  }
   auto& effects = node_.runtime().effects();
   effects.play(engine::Effect::Button);
   // A button pressed once too often cannot be taken back: only the counters' reset (the panel

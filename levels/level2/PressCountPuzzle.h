@@ -18,6 +18,8 @@ class PressCountPuzzle : public engine::Behavior, public engine::Inspectable {
  public:
   static constexpr engine::Millis kArmDelay = 300;
   static constexpr engine::Millis kActDelay = 300;
+  static constexpr float kDipDepth = 8;
+  static constexpr engine::Millis kDipHalf = 70;
 
   struct Button {
     std::string counter;  // the room's counter of its presses

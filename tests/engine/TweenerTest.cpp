@@ -75,5 +75,32 @@ TEST(Tweener, PulseGrowsShrinksPausesAndRepeats) {
   EXPECT_FLOAT_EQ(item.scaleY(), 1.2f);
 }
 
+TEST(Tweener, DipSinksAndComesBackToItsRestingPlaceHoweverOftenPressed) {
+  EngineFixture f(kItems);
+  VisualNode& item = f.place("Item", "item");
+  item.setPosition(30, 40);
+  auto& tweens = f.runtime->tweens();
+  tweens.dip(item, 6, 60);
+  f.runtime->clock().advance(60);
+  EXPECT_FLOAT_EQ(item.y(), 46);
+  // Pressed again on the way down and on the way up: each dip starts from the same rest.
+  tweens.dip(item, 6, 60);
+  f.runtime->clock().advance(90);
+  tweens.dip(item, 6, 60);
+  f.runtime->clock().advance(30);
+  tweens.dip(item, 6, 60);
+  f.runtime->clock().advance(60);
+  EXPECT_FLOAT_EQ(item.y(), 46);
+  EXPECT_FLOAT_EQ(item.x(), 30);
+  f.runtime->clock().advance(60);
+  EXPECT_FLOAT_EQ(item.y(), 40);
+  EXPECT_FALSE(tweens.running(item));
+  // A later dip starts from wherever the element rests now.
+  item.setPosition(30, 100);
+  tweens.dip(item, 6, 60);
+  f.runtime->clock().advance(120);
+  EXPECT_FLOAT_EQ(item.y(), 100);
+}
+
 }  // namespace
 }  // namespace engine
