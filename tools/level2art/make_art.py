@@ -177,8 +177,7 @@ def bg_s5(s):
 
 def bg_s8(s):
     close_room(s, floor_y=700)
-    s.rect(180, 580, 920, 40, s.lin(WOOD_L, WOOD_D), 4, INK, 3)
-    s.shadow(640, 570, 320, 14, 0.35)
+    s.shadow(660, 590, 300, 12, 0.25)
     bar_band(s)
 
 
@@ -225,7 +224,6 @@ def bg_s17(s):
 
 def bg_s18(s):
     close_room(s, floor_y=300)
-    s.ellipse(640, 560, 640, 150, s.lin("#7a2a22", "#4a1612"), INK, 3)
     bar_band(s)
 
 
@@ -235,8 +233,23 @@ def bg_s19(s):
 
 
 def bg_s20(s):
-    close_room(s, floor_y=560, rail=380)
-    bookcase(s, 120, 80, 300, 460)
+    # the clock's surroundings as bg1 has them, scaled as the clock is (bg1 x 885 -> 550, k 1/0.85)
+    close_room(s, floor_y=563, rail=363)
+    k = 1 / 0.85
+
+    def at(x, y):
+        return 550 + (x - 885) * k, 10 + (y - 90) * k
+    # the door to the hall, shut, on the clock's left
+    dx, dy = at(700, 90)
+    s.rect(dx, dy, 170 * k, 480 * k, s.lin(WOOD_L, WOOD_D), 4, INK, 4)
+    s.rect(dx + 12 * k, dy + 12 * k, 146 * k, 468 * k, s.lin(LEATHER, WOOD_D, 0.8, 1), 2, INK, 3)
+    for py in (120, 340):
+        s.rect(dx + 28 * k, at(0, py)[1], 114 * k, 190 * k, "none", 4, BRASS_D, 3)
+    s.rect(dx + 130 * k, at(0, 310)[1], 16 * k, 40 * k, s.lin(BRASS_L, BRASS_D), 5, INK, 2)
+    # the bookcase on its right
+    bx, by = at(1040, 90)
+    placed(s, bx, by, k, bookcase, 0, 0, 130, 300)
+    s.shadow(640, 600, 110, 8, 0.35)
     bar_band(s)
 
 
@@ -250,8 +263,6 @@ def bg_s21(s):
 
 def bg_s22(s):
     close_room(s, floor_y=600, rail=380)
-    bookcase(s, 80, 60, 330, 520)
-    bookcase(s, 870, 60, 330, 520)
     s.rect(500, 60, 280, 540, s.lin(WOOD_L, WOOD_D), 4, INK, 4)
     s.rect(516, 76, 248, 524, s.lin(LEATHER, WOOD_D, 0.8, 1), 2, INK, 3)
     for py in (100, 350):
@@ -302,7 +313,8 @@ def dial_letter(ch):
     def draw(s):
         t.dial_face(s, 118, 180)
         if ch:
-            glyph(s, ch, 32, 46, 88, INK, 13)
+            # as large as the face allows: the letter is what the player reads the lock by
+            glyph(s, ch, 23, 30, 120, INK, 16)
     return draw
 
 
@@ -333,17 +345,24 @@ def clue2(s):
         pips(s, i + 1, cx, 350, 8, 20)
 
 
+BUTTONS = [(RED, "circle", 2), ("#2f6f9a", "triangle", 4), ("#3f7a3f", "square", 6), ("#d9b13a", "diamond", 8)]
+
+
 def buttons(s):
-    # the box's front: four buttons, each with its count of presses in pips and as a numeral
+    # the box's front: under each button a tally of small copies of it, one for each press it
+    # wants, in rows of four, so the count is seen at a glance and reads as presses, not as a code
     s.rect(0, 0, 680, 280, s.lin(BRASS_L, BRASS_D, 0.3, 1), 18, INK, 4)
-    for i, n in enumerate([2, 4, 6, 8]):
+    for i, (colour, shape, n) in enumerate(BUTTONS):
         cx = 95 + i * 165
         s.rect(cx - 72, 26, 144, 244, "#2a1a0e", 14, INK, 2, extra='opacity="0.25"')
-        glyph(s, str(n), cx - 14, 186, 46, INK, 7)
-        per_row = min(n, 4)
-        for r in range(0, n, 4):
-            pips(s, min(4, n - r), cx, 244 + (r // 4) * 18, 6, 18)
-        _ = per_row
+        # the button sits in a well, so a press is seen to go into the box
+        s.circle(cx, 105, 68, "#1a0f07", INK, 2, extra='opacity="0.55"')
+        for m in range(n):
+            in_row = min(4, n - m // 4 * 4)
+            mx = cx - (in_row - 1) * 16 + (m % 4) * 32
+            my = 202 + (m // 4) * 34
+            s.circle(mx, my, 13, s.lin(colour, "#1b1410", 0.3, 1), INK, 2)
+            t.sign(s, shape, mx, my, 6, CREAM, None, 0)
 
 
 def button(colour, shape):
@@ -365,8 +384,9 @@ def lid(state):
             s.rect(0, 20, 600, 220, s.lin(BRASS_L, BRASS_D, 0.4, 1), 18, INK, 4)
             s.rect(30, 48, 540, 160, "none", 14, "#fff2c0", 3, extra='opacity="0.6"')
             if state == 3:
-                s.rect(262, 120, 76, 40, "#2a1a0e", 8, INK, 3)
-                s.rect(270, 70, 60, 60, s.lin(BRASS_L, BRASS_D), 8, INK, 3)
+                # the hasp lifted off its staple and turned up over the lid's edge: free to open
+                t.staple(s, 300, 200, 14)
+                s.group("translate(0 250) scale(1 -1)", lambda: t.hasp(s, 256, 20, 88, 92))
     return draw
 
 
@@ -500,8 +520,7 @@ def main():
     W("clue1.svg", 620, 470, clue1)
     W("clue2.svg", 620, 470, clue2)
     W("buttons.svg", 680, 280, buttons)
-    for i, (c, shape) in enumerate([(RED, "circle"), ("#2f6f9a", "triangle"), ("#3f7a3f", "square"),
-                                    ("#d9b13a", "diamond")], 1):
+    for i, (c, shape, _) in enumerate(BUTTONS, 1):
         W(f"button_{i}.svg", 130, 130, button(c, shape))
     for st in (1, 2, 3):
         W(f"lid_{st}.svg", 600, 240, lid(st))

@@ -210,11 +210,29 @@ def doorkey(s):
     s.rect(41, 114, 22, 12, BRASS, 2, INK, 2)
 
 
+def hasp(s, x, y, w, h):
+    """A hinged brass hasp, w x h, its hinge at the top, the slot for the staple near its free
+    end and a tab there to lift it by."""
+    s.rect(x + w * 0.24, y + h * 0.08, w * 0.52, h * 0.78, s.lin(BRASS_L, BRASS_D, 0.3, 1), w * 0.12, INK, 2.5)
+    s.rect(x + w * 0.08, y, w * 0.84, h * 0.16, s.lin(BRASS_L, BRASS_D), h * 0.07, INK, 2)
+    s.rect(x + w * 0.38, y + h * 0.56, w * 0.24, h * 0.14, "#2a1a0e", h * 0.05, INK, 1.5)
+    s.ellipse(x + w * 0.5, y + h * 0.88, w * 0.2, h * 0.08, s.lin(BRASS_L, BRASS), INK, 2)
+    s.circle(x + w * 0.36, y + h * 0.26, w * 0.05, "#fffbe6", None, extra='opacity="0.8"')
+
+
+def staple(s, cx, cy, r):
+    """The loop on the lid that the hasp closes over."""
+    s.rect(cx - r * 1.6, cy + r * 0.4, r * 3.2, r * 1.1, s.lin(BRASS, BRASS_D), r * 0.3, INK, 2)
+    s.path(f"M{cx - r:g} {cy + r * 0.5:g} L{cx - r:g} {cy:g} A{r:g} {r:g} 0 0 1 {cx + r:g} {cy:g} "
+           f"L{cx + r:g} {cy + r * 0.5:g}", "none", INK, r * 0.55)
+    s.path(f"M{cx - r:g} {cy + r * 0.5:g} L{cx - r:g} {cy:g} A{r:g} {r:g} 0 0 1 {cx + r:g} {cy:g} "
+           f"L{cx + r:g} {cy + r * 0.5:g}", "none", BRASS_L, r * 0.25)
+
+
 def latch(s):
-    s.rect(6, 4, 38, 42, s.lin(BRASS_L, BRASS_D), 6, INK, 2.5)
-    s.circle(25, 18, 7, INK, None)
-    s.rect(21, 22, 8, 14, INK, 2, None)
-    s.circle(14, 10, 3, "#fffbe6", None, extra='opacity="0.8"')
+    # a hasp closed over its staple: lifted, the lid is free; no key ever goes here
+    s.shadow(25, 47, 16, 2, 0.3)
+    hasp(s, 3, 1, 44, 46)
 
 
 def clasp(s):
@@ -276,8 +294,10 @@ def painting(s, state):
         s.poly([(0, 0), (w, 18), (w, 182), (0, 200)], s.lin(BRASS_L, BRASS_D, 0.6, 1), INK, 3)
         if state == 2:
             s.poly([(10, 12), (w - 8, 28), (w - 8, 170), (10, 186)], s.lin("#2a3f6e", "#e0a86a", 0, 1), INK, 2)
-        s.rect(194, 160, 36, 36, s.lin(BRASS_L, BRASS_D), 4, INK, 2.5)
-        s.rect(206, 172, 12, 12, INK, 2, None)
+        # the crank's socket is on the frame, so it swings away with it, seen edge on
+        k = w / 240
+        s.poly([(w - 36 * k - 2, 158 + 18 * (1 - k)), (w, 160 + 10 * (1 - k)), (w, 190 - 4 * (1 - k)),
+                (w - 36 * k - 2, 194 - 2 * (1 - k))], s.lin(BRASS_L, BRASS_D), INK, 2)
 
 
 # ---- the fireplace, 260 x 300: hearth opening (55, 125)..(205, 285)
@@ -392,8 +412,9 @@ def clock(s, state):
         s.circle(90, 440, 16, s.lin(BRASS_L, BRASS_D), INK, 2)
     else:
         s.rect(30, 300, 120, 250, s.lin("#0d0805", "#2a1a0e"), 8, INK, 3)
-        s.path("M90 300 L90 420", "none", BRASS_D, 3)
-        s.circle(90, 430, 16, s.lin(BRASS_L, BRASS_D), INK, 2)
+        # the pendulum hangs at the back, to the right of the hook the door key hangs on
+        s.path("M124 300 L124 440", "none", BRASS_D, 3)
+        s.circle(124, 452, 14, s.lin(BRASS_L, BRASS_D), INK, 2)
         s.poly([(30, 300), (6, 314), (6, 536), (30, 550)], s.lin(WOOD_L, WOOD_D), INK, 2.5)
     s.rect(0, 546, 180, 54, s.lin(WOOD, WOOD_D), 6, INK, 3)
 
@@ -420,14 +441,21 @@ def sign(s, kind, cx, cy, r, fill, stroke, sw):
 
 
 def socket(s, letter, state):
-    s.rect(4, 4, 152, 152, s.lin("#2a1a0e", "#120b06"), 14, INK, 4)
+    # a square recess cut for one tile: dark inside, lit on its lower edges, shadowed under its
+    # upper ones, the sign it wants engraved at the bottom
+    s.rect(2, 2, 156, 156, s.lin(BRASS_D, BRASS_L, 0.2, 1), 18, INK, 3)
+    s.rect(22, 22, 116, 116, s.lin("#060302", "#2a1a0e", 0.2, 1), 8, INK, 3)
+    s.path("M22 138 L22 22 L138 22", "none", "#000000", 10, extra='opacity="0.55"')
+    s.path("M24 136 L136 136 L136 24", "none", "#fff2c0", 4, extra='opacity="0.45"')
     kind = SOCKET_SIGN[letter]
     if state == 1:
-        sign(s, kind, 80, 80, 38, "none", "#e9c77a", 7)
+        sign(s, kind, 80, 82, 30, "none", "#c9a65a", 5)
     else:
-        s.rect(14, 14, 132, 132, s.lin(BRASS_L, BRASS_D, 0.8, 1), 12, INK, 3)
-        sign(s, kind, 80, 80, 38, INK, None, 0)
-        s.circle(34, 32, 6, "#fffbe6", None, extra='opacity="0.8"')
+        # the tile seated in it, standing a little proud, the sign raised on it
+        s.rect(26, 24, 108, 108, s.lin(BRASS_L, BRASS_D, 0.8, 1), 10, INK, 3)
+        s.rect(34, 32, 92, 92, "none", 6, "#fff2c0", 2, extra='opacity="0.7"')
+        sign(s, kind, 80, 78, 30, INK, None, 0)
+        s.circle(40, 38, 6, "#fffbe6", None, extra='opacity="0.8"')
 
 
 # ---- the door, 460 x 610: hinged at the left, its keyhole at (395, 330)
