@@ -492,12 +492,15 @@ def lock_plate(s, w, h, emblem, dials, dial_w, dial_x0, dial_gap, dial_y, dial_h
     emblem(s, w / 2, dial_y / 2 + 2, 1.2 if dial_y < 100 else 1.4)
     for j in range(dials):
         x = dial_x0 + j * dial_gap
-        s.rect(x - 8, dial_y - 8, dial_w + 16, dial_h + 16, "#2a1a0e", 16, INK, 3)
+        # the window the dial turns in is no larger than the dial, so wherever the wheel is seen
+        # a press turns it
+        s.rect(x, dial_y, dial_w, dial_h, "#2a1a0e", 14, INK, 3)
         marks(s, j + 1, x + dial_w / 2, dial_y + dial_h + 30)
 
 
 def dial_face(s, w, h):
     s.rect(0, 0, w, h, INK, 14, INK, 3)
+    s.rect(2, 2, w - 4, h - 4, "none", 12, BRASS_D, 3)
     s.rect(7, 7, w - 14, h - 14, s.lin("#fffaf0", PAPER_D, 0, 1), 10, None)
     s.rect(7, 7, w - 14, 14, INK, 0, None, extra='opacity="0.18"')
     s.rect(7, h - 21, w - 14, 14, INK, 0, None, extra='opacity="0.18"')
