@@ -22,6 +22,7 @@ room::RevealTable level2Reveals() {
   t.add("item-7-view-level-2", C::holder(2, 2).holds({picture("ylky", 7)}));
   t.add("item-10-view", C::holder(1, 1).holds({picture("object10", 10)}));
   t.add("item-13-holder", C::holder(2, 2).holds({pickup("object13")}));
+  t.add("item-13-view", C::holder(2, 2).holds({picture("object13", 13)}));
   t.add("one-step-reveal", C::quietSteps(3));
   t.add("exit-level-2", C::exitDoor(7, true));
   t.add("piece-12-reveal", C::blockingSteps(6).holds({piece("object12")}));
