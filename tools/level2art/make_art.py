@@ -273,7 +273,8 @@ def bg_s22(s):
 
 
 def bg_s23(s):
-    close_room(s, floor_y=650)
+    # the wall of s22 a step closer: its rail and floor where the door's scale puts them
+    close_room(s, floor_y=615, rail=366)
     s.rect(380, 0, 520, 620, s.lin(WOOD, WOOD_D), 0, INK, 4)
     bar_band(s)
 
