@@ -16,8 +16,12 @@ ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 deps:
 	@scripts/install-deps.sh
 
+# ./test builds with warnings as errors; ./play keeps what the build folder was set up with
+# (warnings only, on a fresh one), so a newer compiler's new warning never stops a player.
+WERROR ?=
+
 build: deps
-	cmake -S . -B $(BUILD) -G Ninja
+	cmake -S . -B $(BUILD) -G Ninja $(WERROR)
 	cmake --build $(BUILD) -j $(JOBS)
 
 play: build
@@ -25,12 +29,13 @@ play: build
 
 test: test-fast test-asan
 
+test-fast: WERROR = -DKEYHOLE_WERROR=ON
 test-fast: build
 	$(call TEST_ENV,$(BUILD)) ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DKEYHOLE_SANITIZE=ON -DKEYHOLE_BENCHMARKS=OFF \
-	  -DCMAKE_BUILD_TYPE=Debug
+	  -DCMAKE_BUILD_TYPE=Debug -DKEYHOLE_WERROR=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	$(call TEST_ENV,$(ASAN_BUILD)) $(ASAN_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
