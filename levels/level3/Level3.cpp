@@ -20,6 +20,9 @@ void Level3::lightHit(engine::VisualNode& hotspot) {
   if (light != nullptr && light->state() == kLit) {
     const int hits = flags().add("ggcout", 1);
     light->showState(kHit);
+    // Its hotspot is gone for the rest of the visit: a cap closes over the light so that it
+    // never looks lit, and so worth a press, while a press on it cannot count.
+    if (auto* cap = element(room::numbered("swp/d", k))) cap->show();
     if (auto* text = element("swp/butt_txt")) text->setText(std::to_string(hits));
     hotspot.hide();
   }

@@ -10,6 +10,9 @@ namespace levels {
 namespace {
 
 constexpr int kFirstRunner = 2, kLastRunner = 5, kFirstClosing = 6, kSecondClosing = 7;
+// The shake of a catch button pressed off its mark: offsets from its place, one every step.
+constexpr std::array<float, 6> kShake = {-8, 8, -6, 6, -3, 0};
+constexpr engine::Millis kShakeStep = 40;
 
 }  // namespace
 
@@ -44,6 +47,7 @@ void TimingGame::buttonfunc() {
   }
   for (int k = 1; k <= kButtons; ++k) {
     if (auto* b = part('s', k)) {
+      if (k <= kRunners) buttonHome_[static_cast<size_t>(k - 1)] = b->x();
       b->setHandCursor(true);
       b->on(PointerType::Down, "mkj1", [this](const PointerEvent& e) { mkj1(*e.current); });
     }
@@ -63,7 +67,7 @@ void TimingGame::startRunner(int n) {
   if (runner == nullptr) return;
   runner->showState(2);
   runners_[static_cast<size_t>(n - kFirstRunner)] =
-      node_.runtime().clock().every(kRunnerStep, [runner] {
+      node_.runtime().clock().every(runnerStep(runner->stateCount()), [runner] {
         runner->showState(runner->state() < runner->stateCount() ? runner->state() + 1 : 1);
       });
 }
@@ -84,8 +88,11 @@ void TimingGame::mkj1(engine::VisualNode& button) {
   if (k >= 1 && k <= kRunners) {
     auto* runner = part('l', k + 1);
     const auto& marks = catchingStates(k);
-    if (runner == nullptr || std::find(marks.begin(), marks.end(), runner->state()) == marks.end())
+    if (runner == nullptr) return;
+    if (std::find(marks.begin(), marks.end(), runner->state()) == marks.end()) {
+      missed(button);
       return;
+    }
     rest(k + 1);
     button.playFrom(2);
     caught(k);
@@ -116,6 +123,23 @@ void TimingGame::caught(int button) {
     if (auto* closing = part('l', kFirstClosing)) closing->playFrom(2);
     pending_ = node_.runtime().clock().after(kClosing, [this] { finish(); });
   });
+}
+
+void TimingGame::missed(engine::VisualNode& button) {
+  node_.runtime().effects().play(engine::Effect::Wrong);
+  const auto k = static_cast<size_t>(room::numberAfter(button.name(), 1) - 1);
+  if (shaking_[k]) return;  // one shake at a time, so the button always comes back home
+  shaking_[k] = true;
+  shakeStep(button, buttonHome_[k], 0);
+}
+
+void TimingGame::shakeStep(engine::VisualNode& button, float home, std::size_t step) {
+  if (step == kShake.size()) {
+    shaking_[static_cast<size_t>(room::numberAfter(button.name(), 1) - 1)] = false;
+    return;
+  }
+  node_.runtime().tweens().to(button, {.x = home + kShake[step]}, kShakeStep, engine::Ease::Linear,
+                              [this, &button, home, step] { shakeStep(button, home, step + 1); });
 }
 
 void TimingGame::finish() {

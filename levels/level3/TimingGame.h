@@ -16,9 +16,13 @@ namespace levels {
 class TimingGame : public engine::Behavior, public engine::Inspectable {
  public:
   static constexpr engine::Millis kArmDelay = 300;
-  // How long a runner shows each of its states: one catching window. Long enough for a person
-  // who sees the runner coming up to its mark.
-  static constexpr engine::Millis kRunnerStep = 200;
+  // Every runner goes once round its track in the same time, so the four beads move at one
+  // speed; a runner with fewer states shows each a little longer. The shortest catching window
+  // (l2, 80 states) is 250 ms, long enough for a person who sees the bead come up to its mark.
+  static constexpr engine::Millis kRunnerLoop = 20000;
+  static constexpr engine::Millis runnerStep(int states) {
+    return kRunnerLoop / states;
+  }
   static constexpr engine::Millis kNextRunner = 300;
   static constexpr engine::Millis kClosing = 1100;
   static constexpr int kRunners = 4;
@@ -44,10 +48,13 @@ class TimingGame : public engine::Behavior, public engine::Inspectable {
 
  private:
   engine::VisualNode* part(char prefix, int n) const;
-  void startRunner(int n);  // l<n> plays from state 2, over and over, at kRunnerStep
+  void startRunner(int n);  // l<n> plays from state 2, over and over, at runnerStep
   void rest(int n);         // l<n> stops in state 1
   void caught(int button);
   void finish();
+  // A catch button pressed off its mark: the miss sound and a short shake, no state change.
+  void missed(engine::VisualNode& button);
+  void shakeStep(engine::VisualNode& button, float home, std::size_t step);
   void setRoomFlag(const std::string& flag, bool on) const;
   bool roomFlag(const std::string& flag) const;
 
@@ -56,6 +63,8 @@ class TimingGame : public engine::Behavior, public engine::Inspectable {
   int caught_ = 0;
   std::array<engine::Timer, kRunners + 2> runners_;  // l2..l5 by index n - 2
   engine::Timer pending_;                            // the next runner, or the closing steps
+  std::array<float, kRunners> buttonHome_{};         // s1..s4's places, which a shake returns to
+  std::array<bool, kRunners> shaking_{};
 };
 
 }  // namespace levels

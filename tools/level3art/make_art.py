@@ -466,10 +466,14 @@ def runner_art(n, count):
         s.rect(20, 20, 540, 70, "none", rx=35, stroke=P["plum3"], sw=16)
         s.rect(20, 20, 540, 70, "none", rx=35, stroke=INK, sw=2)
         pips(s, 290, 55, row, r=6, color=P["plum4"])
-        for m in marks:  # the marks where the bead can be caught
-            x, y = track_point((m - 1) / count)
+        for m in marks:  # the marks where the bead can be caught, each tagged with the shape
+            x, y = track_point((m - 1) / count)  # of the row's catch button
             on = st == m
-            s.circle(x, y, 17, P["lamp"] if on else "none", stroke=P["cop3"], sw=5)
+            s.circle(x, y, 19, P["lamp"] if on else "none", stroke=P["lamp"] if on else P["cop3"], sw=6)
+            tx, ty = x, y + (30 if y < 55 else -30 if y > 55 else 0)
+            if abs(y - 55) < 20:  # on a round end: the tag goes inwards
+                tx, ty = x + (32 if x < 290 else -32), y
+            shape(s, ROW_SHAPES[row - 1], tx, ty, 9, P["lamp"] if on else P["cop3"], sw=2)
         if st > 1:
             x, y = track_point((st - 1) / count)
             s.circle(x, y, 11, s.grad("#ffffff", P["lamp2"], 1, 1), sw=3)
@@ -562,11 +566,33 @@ def lights_board(s, w, h, won):
     else:
         s.rect(dx, dy, dw, dh, s.grad(P["steel2"], P["steel1"]), rx=8 * k, sw=3)
         s.circle(dx + dw / 2, dy + dh / 2, min(dw, dh) * 0.3, "none", stroke=P["cop2"], sw=max(2, 5 * k))
-    # the count window and a mallet engraved beside it: what hits the lights
-    s.rect(0.1 * w, 0.66 * h, 0.4 * w, 0.18 * h, P["screen"], rx=10 * k, sw=3)
-    for i in range(10):
-        s.rect(0.12 * w + i * 0.036 * w, 0.72 * h, 0.026 * w, 0.06 * h, P["lamp"] if won else P["screen2"], rx=2, stroke=None)
-    s.group(f"translate({0.52 * w:.1f} {0.66 * h:.1f}) scale({0.12 * w / 200:.3f})", lambda: draw_item(s, 4))
+    # the count window, as the lights game shows it, and beside it the mallet's empty rack: the
+    # lights want a tool the player has to bring
+    count_window(s, 0.1 * w, 0.66 * h, 0.4 * w, 0.18 * h, 10 if won else None)
+    s.group(f"translate({0.52 * w:.1f} {0.64 * h:.1f}) scale({0.13 * w / 200:.3f})", lambda: tool_outline(s))
+
+
+def count_window(s, x, y, w, h, value):
+    """The lights' count window; value None draws it dark."""
+    s.rect(x, y, w, h, P["screen"], rx=min(14, h * 0.16), sw=3 if w < 100 else 4)
+    if value is not None:
+        text = str(value)
+        dh = h * 0.62
+        dw = dh * 0.62
+        x0 = x + w / 2 - len(text) * dw * 0.6
+        for i, ch in enumerate(text):
+            digit(s, int(ch), x0 + i * dw * 1.2, y + (h - dh) / 2, dh, P["lamp"])
+
+
+def tool_outline(s):
+    """An empty rack with the mallet's outline, dashed, in a 200 x 200 box: a tool belongs here."""
+    s.rect(8, 8, 184, 188, P["plum0"], rx=18, sw=4, opacity=0.85)
+    dash = 'stroke-dasharray="14 10"'
+    s.path("M90 82 L90 188 L112 188 L112 82", stroke=P["lamp"], sw=6, extra=dash)
+    s.path("M50 22 L150 22 Q170 22 170 42 L170 62 Q170 82 150 82 L50 82 Q30 82 30 62 L30 42 Q30 22 50 22 Z",
+           stroke=P["lamp"], sw=6, extra=dash)
+    for x in (56, 144):  # the two hooks it hangs on
+        s.circle(x, 100, 7, P["cop2"], sw=3)
 
 
 def lights_stuff():
@@ -575,8 +601,8 @@ def lights_stuff():
         s = Svg(170, 170); lights_board(s, 170, 170, st == 2); save(f"far_lights_{st}.svg", s)
     s = Svg(900, 560)
     s.rect(4, 4, 892, 552, s.grad(P["steel1"], P["steel0"], 0.3, 1), rx=30, sw=5)
-    s.rect(340, 462, 220, 86, P["screen"], rx=14, sw=4)
-    s.group("translate(600 455) scale(0.5)", lambda: draw_item(s, 4))
+    s.rect(340, 462, 220, 86, P["screen"], rx=14, sw=4)  # butt_txt writes the count in it
+    s.group("translate(600 452) scale(0.5)", lambda: tool_outline(s))
     for (x, y) in ((24, 24), (876, 24), (24, 536), (876, 536)):
         screw(s, x, y, 10)
     save("lights_panel.svg", s)
@@ -596,6 +622,13 @@ def lights_stuff():
         if st == 1:
             s.path("M58 60 a20 20 0 0 1 22 -10", stroke="#ffffff", sw=4, opacity=0.3)
         save(f"light_{st}.svg", s)
+    # A light already counted in this visit counts no more until the next: a copper cap with the
+    # check mark closes over it, so it never shows lit again while it cannot be hit.
+    s = Svg(150, 150)
+    s.circle(75, 75, 72, s.grad(P["cop3"], P["cop0"], 1, 1), sw=5)
+    s.circle(75, 75, 52, P["cop1"], stroke=P["cop0"], sw=3)
+    s.path("M48 78 L68 98 L104 56", stroke=INK, sw=13)
+    save("light_done.svg", s)
 
 
 def machine(s, w, h, st):
