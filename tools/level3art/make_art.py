@@ -50,14 +50,6 @@ def wall(s, w=1280, h=720, floor=575, lit=False):
 def close_bg(name, surface="wall", lit=False):
     s = Svg(1280, 720)
     wall(s, floor=575 if surface == "wall" else 470, lit=lit)
-    if name == "bg_s4.svg":  # the screen's fuse holder, on the wall beside it, open and empty
-        s.rect(1010, 330, 200, 200, s.grad(P["steel2"], P["steel0"], 0.4, 1), rx=18)
-        s.rect(1040, 380, 140, 100, P["plum0"], rx=12, sw=4)
-        for x in (1050, 1150):
-            s.rect(x, 392, 20, 76, s.grad(P["cop4"], P["cop1"], 1, 1), rx=5, sw=3)
-        s.group("translate(1060 340) scale(0.25)", lambda: draw_item(s, 1))
-        s.path("M1110 500 l0 14", stroke=P["cream"], sw=0)
-        screw(s, 1028, 348); screw(s, 1192, 348); screw(s, 1028, 512); screw(s, 1192, 512)
     if surface == "bench":  # a workbench top filling the lower part
         s.rect(0, 470, 1280, 250, s.grad(P["wood3"], P["wood1"]), stroke=None)
         wood_grain(s, 0, 480, 1280, 140, P["wood1"], n=5)
@@ -335,20 +327,49 @@ def pegboard(s, x, y, w, h, open_=False):
     s.rect(x + w * 0.7, y + h * 0.55, w * 0.18, h * 0.25, P["plum2"], rx=6, sw=3)
 
 
+def fuse_holder(s, size, full):
+    """The screen's fuse holder on the wall beside it, in a size x size box: open and empty, or
+    with the fuse in its clips. The same holder in every view of the screen."""
+    k = size / 200
+    s.rect(2 * k, 2 * k, 196 * k, 196 * k, s.grad(P["steel2"], P["steel0"], 0.4, 1), rx=18 * k, sw=max(2, 4 * k))
+    s.rect(30 * k, 50 * k, 140 * k, 100 * k, P["plum0"], rx=12 * k, sw=max(2, 4 * k))
+    if full:
+        s.group(f"translate({25 * k:.1f} {25 * k:.1f}) scale({0.75 * k:.3f})", lambda: draw_item(s, 1))
+        s.circle(100 * k, 172 * k, max(3, 9 * k), P["green"], sw=max(1, 3 * k))
+    else:
+        for x in (40, 140):
+            s.rect(x * k, 62 * k, 20 * k, 76 * k, s.grad(P["cop4"], P["cop1"], 1, 1), rx=5 * k, sw=max(1, 3 * k))
+        if size >= 100:  # the fuse engraved above it: what goes in
+            s.group(f"translate({50 * k:.1f} {8 * k:.1f}) scale({0.25 * k:.3f})", lambda: draw_item(s, 1))
+    if size >= 100:
+        for (x, y) in ((18, 18), (182, 18), (18, 182), (182, 182)):
+            screw(s, x * k, y * k, max(3, 8 * k))
+
+
+def push_button(s, size, pressed):
+    """bton: the copper push button in its box, in a size x size box."""
+    k = size / 160
+    s.rect(10 * k, 10 * k, 140 * k, 140 * k, s.grad(P["steel2"], P["steel0"], 0.4, 1), rx=18 * k, sw=max(2, 4 * k))
+    if size >= 100:
+        screw(s, 26 * k, 26 * k); screw(s, 134 * k, 26 * k); screw(s, 26 * k, 134 * k); screw(s, 134 * k, 134 * k)
+    y = 84 if pressed else 78
+    s.circle(80 * k, y * k, 46 * k, s.grad(P["steel1"], P["steel0"]), sw=max(1.5, 4 * k))
+    s.circle(80 * k, (84 if pressed else 74) * k, 36 * k, s.grad(P["cop4"] if not pressed else P["cop2"], P["cop0"], 1, 1), sw=max(1.5, 4 * k))
+    if pressed:
+        s.circle(80 * k, 84 * k, 14 * k, P["lamp"], sw=max(1, 3 * k))
+
+
 def objects():
+    for full in (False, True):  # the screen's fuse holder in s4, s3 and the main view
+        for size, name in ((200, "fuseholder"), (100, "mid_fuseholder"), (26, "far_fuseholder")):
+            s = Svg(size, size); fuse_holder(s, size, full); save(f"{name}_{2 if full else 1}.svg", s)
     # frmb / brd: the pegboard
     for st in (1, 2):
         s = Svg(190, 230); shadow(s, 100, 226, 90, 6); pegboard(s, 5, 5, 180, 215, st == 2); save(f"far_board_{st}.svg", s)
         s = Svg(620, 540); shadow(s, 330, 528, 300, 12); pegboard(s, 10, 10, 600, 510, st == 2); save(f"board_{st}.svg", s)
-    for st in (1, 2):  # bton: a big copper push button in its box
-        s = Svg(160, 160)
-        s.rect(10, 10, 140, 140, s.grad(P["steel2"], P["steel0"], 0.4, 1), rx=18, sw=4)
-        screw(s, 26, 26); screw(s, 134, 26); screw(s, 26, 134); screw(s, 134, 134)
-        s.circle(80, 84 if st == 2 else 78, 46, s.grad(P["steel1"], P["steel0"]), sw=4)
-        s.circle(80, 84 if st == 2 else 74, 36, s.grad(P["cop4"] if st == 1 else P["cop2"], P["cop0"], 1, 1), sw=4)
-        if st == 2:
-            s.circle(80, 84, 14, P["lamp"], sw=3)
-        save(f"button_{st}.svg", s)
+    for st in (1, 2):  # bton: a big copper push button in its box; small beside the far board
+        s = Svg(160, 160); push_button(s, 160, st == 2); save(f"button_{st}.svg", s)
+        s = Svg(24, 24); push_button(s, 24, st == 2); save(f"far_button_{st}.svg", s)
     s = Svg(700, 520)  # bgo: the niche up close
     s.rect(20, 20, 660, 480, s.grad(P["plum0"], "#120812", 0.3, 1), rx=24, sw=6)
     s.rect(60, 380, 580, 90, s.grad(P["wood2"], P["wood0"]), rx=6, sw=4)
@@ -744,28 +765,54 @@ def chair_body(s, w, h):
         s.rect(x * w - 14 * k, 0.58 * h, 28 * k, 0.4 * h, s.grad(P["cop2"], P["cop0"], 1, 0), rx=8 * k, sw=4)
 
 
+# Where the chair's parts sit, as fractions of the chair's box: the same in the close view (s20,
+# where the layout places the parts) and the view from a step back (s19).
+PART_X = [0.231, 0.419, 0.606, 0.794]
+PART_Y = {"s": 0.25, "l": 0.845}
+SEAT_BOX = (0.335, 0.58, 0.3, 0.15)  # x, y, w, h: the box hanging under the seat
+
+
+def seat_box(s, w, h, st):
+    """hh: the box under the seat, shut, or open on a picture of the screen's drawer open."""
+    s.rect(3, 0.1 * h, w - 6, 0.86 * h, s.grad(P["wood3"], P["wood1"]), rx=8, sw=3)
+    if st == 1:
+        s.rect(0.3 * w, 0.45 * h, 0.4 * w, 0.14 * h, P["cop2"], rx=4, sw=2)  # its pull
+        return
+    k = min(w / 220, h / 140)
+    s.group(f"translate({(w - 220 * k) / 2:.1f} 0) scale({k:.3f})", lambda: (
+        s.rect(18, 20, 184, 110, P["cream"], rx=6, sw=3),
+        s.rect(70, 30, 80, 60, P["steel1"], rx=6, sw=3),
+        s.rect(78, 37, 64, 44, P["screen2"], rx=4, sw=2),
+        s.rect(70, 92, 80, 22, P["wood3"], rx=4, sw=3),
+        s.rect(64, 104, 92, 16, P["plum0"], rx=3, sw=2),
+        s.path("M30 110 L60 110 M50 100 L60 110 L50 120", stroke=P["cop1"], sw=6),
+        s.path("M190 110 L160 110 M170 100 L160 110 L170 120", stroke=P["cop1"], sw=6)))
+
+
+def chair_parts(s, w, h, states):
+    """The eight parts drawn as the puzzle shows them: states {"s1": 1, ...}."""
+    r = 55 * w / 800
+    for row in ("s", "l"):
+        for i, fx in enumerate(PART_X):
+            st = states[f"{row}{i + 1}"]
+            cx, cy = fx * w, PART_Y[row] * h
+            s.circle(cx, cy, r * 0.91, s.grad(P["steel2"], P["steel0"], 1, 1), sw=3)
+            s.circle(cx, cy, r * 0.73, P["cream"], sw=2.5)
+            arrow(s, cx, cy, r * 0.58, st, P["cop1"], sw=2.5)
+
+
 def chair_stuff():
     s = Svg(600, 560); shadow(s, 300, 550, 290, 10); chair_body(s, 600, 560)
-    for kx in range(4):  # the parts, seen from afar (all as the puzzle starts: up)
-        s.circle(0.27 * 600 + kx * 0.153 * 600, 0.25 * 560, 26, P["cream"], sw=3)
-        arrow(s, 0.27 * 600 + kx * 0.153 * 600, 0.25 * 560, 18, 1, P["cop1"], sw=2)
     save("chair_view.svg", s)
-    for st in (1, 2):  # hh: the box on the seat; open, a picture: the screen's drawer open
-        s = Svg(220, 140)
-        s.rect(6, 20, 208, 114, s.grad(P["wood3"], P["wood1"]), rx=10, sw=4)
-        if st == 1:
-            s.rect(6, 10, 208, 30, P["wood2"], rx=8, sw=4)
-        else:
-            s.rect(18, 30, 184, 94, P["cream"], rx=6, sw=3)
-            s.rect(70, 38, 80, 56, P["steel1"], rx=6, sw=3)
-            s.rect(78, 44, 64, 40, P["screen2"], rx=4, sw=2)
-            s.rect(70, 94, 80, 22, P["wood3"], rx=4, sw=3)
-            s.rect(64, 104, 92, 16, P["plum0"], rx=3, sw=2)
-            s.path("M40 110 L62 110 M54 102 L62 110 L54 118", stroke=P["cop1"], sw=5)
-            s.path("M180 110 L158 110 M166 102 L158 110 L166 118", stroke=P["cop1"], sw=5)
-        save(f"seatbox_{st}.svg", s)
-    s = Svg(800, 580)  # the chair close, its parts on its back and its legs
+    bx, by, bw, bh = SEAT_BOX
+    for st in (1, 2):  # hh and, over the chair of s19, its parts: as the puzzle starts, or solved
+        s = Svg(round(bw * 600), round(bh * 560)); seat_box(s, round(bw * 600), round(bh * 560), st); save(f"seatbox_{st}.svg", s)
+        s = Svg(600, 560)
+        chair_parts(s, 600, 560, CHAIR if st == 2 else {k: 1 for k in CHAIR})
+        save(f"chair_parts_{st}.svg", s)
+    s = Svg(800, 580)  # the chair close, its parts on its back and its legs, the box shut
     chair_body(s, 800, 580)
+    s.group(f"translate({bx * 800:.1f} {by * 580:.1f})", lambda: seat_box(s, bw * 800, bh * 580, 1))
     save("chair_panel.svg", s)
     for st in range(1, 5):
         s = Svg(110, 110)
