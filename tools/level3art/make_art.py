@@ -561,6 +561,10 @@ def lockbox(s, w, h, opening, far=False):
         s.poly([(0.03 * w, 0.3 * h), (0.97 * w, 0.3 * h), (0.9 * w, 0.02 * h), (0.1 * w, 0.02 * h)], s.grad(P["cop3"], P["cop1"]), sw=4)
     else:
         lift = (opening - 1) * 0.04 if opening >= 2 else 0
+        if lift:  # hinged at the back: under the rising front edge, the dark inside, no gap
+            s.rect(0.06 * w, (0.3 - lift) * h, 0.88 * w, (lift + 0.04) * h, P["plum0"], rx=6 * k, sw=3)
+            for x in (0.08, 0.92):  # the lid's side edges going down to the hinge at the back
+                s.path(f"M{x * w:.1f} {(0.32 - lift) * h:.1f} L{x * w:.1f} {0.31 * h:.1f}", stroke=P["cop1"], sw=max(3, 8 * k))
         s.poly([(0.02 * w, (0.32 - lift) * h), (0.98 * w, (0.32 - lift) * h), (0.94 * w, (0.14 - lift) * h), (0.06 * w, (0.14 - lift) * h)],
                s.grad(P["cop3"], P["cop1"]), sw=4)
         if opening == 1:  # the padlock
@@ -843,7 +847,11 @@ def chest(s, w, h, open_):
         s.rect(x * w - 14 * k, 0.35 * h, 28 * k, 0.6 * h, P["cop1"], sw=3)
     if open_:
         s.rect(0.08 * w, 0.37 * h, 0.84 * w, 0.3 * h, P["plum0"], rx=8, sw=3)
-        s.poly([(0.04 * w, 0.35 * h), (0.96 * w, 0.35 * h), (0.9 * w, 0.02 * h), (0.1 * w, 0.02 * h)], s.grad(P["wood3"], P["wood1"]), sw=4)
+        # the domed lid thrown back: the same dome, standing up behind the open box
+        s.path(f"M{0.06 * w} {0.35 * h} L{0.09 * w} {0.12 * h} C{0.3 * w} {-0.02 * h} {0.7 * w} {-0.02 * h} {0.91 * w} {0.12 * h} L{0.94 * w} {0.35 * h} Z",
+               fill=s.grad(P["wood3"], P["wood1"]), sw=4)
+        s.path(f"M{0.12 * w} {0.33 * h} L{0.14 * w} {0.15 * h} C{0.35 * w} {0.05 * h} {0.65 * w} {0.05 * h} {0.86 * w} {0.15 * h} L{0.88 * w} {0.33 * h} Z",
+               fill=P["wood0"], stroke=None, opacity=0.6)  # the lid's inside
     else:
         s.path(f"M{0.04 * w} {0.35 * h} C{0.3 * w} {0.12 * h} {0.7 * w} {0.12 * h} {0.96 * w} {0.35 * h} Z",
                fill=s.grad(P["wood3"], P["wood1"]), sw=4)
@@ -888,6 +896,7 @@ def door(s, w, h, st):
     for (y, hh) in ((0.08, 0.36), (0.5, 0.44)):
         s.rect(0.14 * w, y * h, 0.72 * w, hh * h, P["wood2"], rx=8, sw=3)
         wood_grain(s, 0.14 * w, y * h, 0.72 * w, hh * h, P["wood1"], n=5, vertical=True)
+    s.circle(0.78 * w, 0.39 * h, 0.045 * w, s.grad(P["cop4"], P["cop1"], 1, 1), sw=3)  # the knob
     s.rect(0.72 * w, 0.44 * h, 0.12 * w, 0.14 * h, s.grad(P["cop3"], P["cop1"]), rx=8 * k, sw=3)
     s.circle(0.78 * w, 0.49 * h, max(4, 10 * k), INK, stroke=None)
 
@@ -895,19 +904,32 @@ def door(s, w, h, st):
 def door_stuff():
     for st in (1, 5):
         s = Svg(500, 590); door(s, 500, 590, st); save(f"door_{st}.svg", s)
-    for st in range(1, 6):  # the lock up close: the door key turning, then the bolt drawn back
+    for st in range(1, 6):  # dor1: the lock up close; the key in, turned, then the door swings out
         s = Svg(700, 560)
         shadow(s, 360, 548, 320, 8)
+        if st >= 4:  # the evening outside, through the opening door
+            s.rect(20, 20, 660, 520, s.grad(P["sky0"], P["sky2"], 0, 1), rx=20, sw=5)
+            s.ellipse(470, 300, 60, 60, P["lamp"], opacity=0.9)
+            s.path("M20 420 C200 360 420 460 680 380 L680 540 L20 540 Z", fill=P["plum1"], stroke=None)
+            s.rect(20, 20, 660, 520, "none", rx=20, stroke=P["wood0"], sw=10)  # the frame
+            if st == 4:  # ajar: the door's free edge has moved away, the bolt out of its keep
+                s.poly([(20, 20), (520, 60), (520, 500), (20, 540)], s.grad(P["wood3"], P["wood1"], 0.4, 1), sw=5)
+                s.poly([(170, 90), (400, 105), (400, 455), (170, 470)], s.grad(P["cop3"], P["cop0"], 0.4, 1), sw=4)
+                s.group("translate(300 280) rotate(90) translate(-40 -100) scale(0.8)", lambda: draw_item(s, 9))
+            else:  # open: the door edge-on against its hinges
+                s.poly([(20, 20), (150, 70), (150, 490), (20, 540)], s.grad(P["wood3"], P["wood1"], 0.4, 1), sw=5)
+            save(f"doorlock_{st}.svg", s)
+            continue
         s.rect(20, 20, 660, 520, s.grad(P["wood3"], P["wood1"], 0.4, 1), rx=20, sw=5)
         s.rect(200, 80, 300, 400, s.grad(P["cop3"], P["cop0"], 0.4, 1), rx=30, sw=5)
-        bolt = 560 if st < 5 else 470
+        bolt = 560 if st < 3 else 470
         s.rect(480, 230, bolt - 480 + 60, 70, s.grad(P["steel3"], P["steel1"]), rx=10, sw=4)
         if st == 1:
             s.circle(350, 250, 26, INK, stroke=None)
             s.poly([(338, 262), (362, 262), (372, 330), (328, 330)], INK, stroke=None)
             s.group("translate(420 360) scale(0.5)", lambda: draw_item(s, 9))
-        else:
-            ang = (st - 2) * 45
+        else:  # the key in (2), then turned a quarter and the bolt back (3)
+            ang = 0 if st == 2 else 90
             s.group(f"translate(350 280) rotate({ang}) translate(-40 -100)", lambda: draw_item(s, 9))
         save(f"doorlock_{st}.svg", s)
 
