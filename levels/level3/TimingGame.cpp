@@ -58,8 +58,13 @@ void TimingGame::click_fn() {
   if (!armed_) return;
   if (auto* lever = part('l', 1)) lever->showState(kLeverOn);
   startRunner(kFirstRunner);
-  // The first runner was caught on an earlier visit: the lever does nothing until a decoy.
-  if (roomFlag("brn")) rest(kFirstRunner);
+  // The first runner was caught on an earlier visit: the lever does nothing until a decoy. It
+  // says so with the wrong-use sound, so the player hears that the pull was refused rather than
+  // lost.
+  if (roomFlag("brn")) {
+    rest(kFirstRunner);
+    node_.runtime().effects().play(engine::Effect::Wrong);
+  }
 }
 
 void TimingGame::startRunner(int n) {
