@@ -823,7 +823,7 @@ def chair_stuff():
         s.circle(55, 55, 50, s.grad(P["steel2"], P["steel0"], 1, 1), sw=4)
         s.circle(55, 55, 40, P["cream"], sw=3)
         arrow(s, 55, 55, 32, st, P["cop1"], sw=3)
-        save(f"part_{st}.svg", s)
+        save(f"chair_knob_{st}.svg", s)
     for st in (1, 2):  # the card: folded, then open on the chair's clue
         s = Svg(640, 440)
         shadow(s, 330, 420, 280, 14)
