@@ -15,6 +15,7 @@ namespace levels {
 namespace {
 
 using testing::shippedLayout;
+using testing::symbolOfClass;
 
 TEST(Level1Tables, EveryElementTheTablesNameIsPlacedWhereItIsLookedFor) {
   const auto problems = room::checkRoomLayout(level1Data(), shippedLayout(), "level1");
@@ -63,10 +64,7 @@ TEST(Level1Locks, EachLockOpensOnTheSymbolsOfItsClue) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lockClass);
-    const engine::Symbol* lock = nullptr;
-    for (const auto& [name, s] : shippedLayout().symbols()) {
-      if (s.className == c.lockClass) lock = &s;
-    }
+    const engine::Symbol* lock = symbolOfClass(c.lockClass);
     ASSERT_NE(lock, nullptr);
     const std::vector<int> targets = DialLock::parseTargets(lock->param("all"));
     ASSERT_EQ(targets.size(), 4u);

@@ -14,6 +14,7 @@ namespace levels {
 namespace {
 
 using testing::shippedLayout;
+using testing::symbolOfClass;
 
 using testing::joined;
 
@@ -57,10 +58,7 @@ TEST(Level2Locks, EachLockOpensOnTheSymbolsOfItsClue) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lockClass);
-    const engine::Symbol* lock = nullptr;
-    for (const auto& [name, s] : shippedLayout().symbols()) {
-      if (s.className == c.lockClass) lock = &s;
-    }
+    const engine::Symbol* lock = symbolOfClass(c.lockClass);
     ASSERT_NE(lock, nullptr);
     EXPECT_EQ(lock->param("when"), c.when);
     const std::vector<int> targets = DialLock::parseTargets(lock->param("all"));

@@ -22,6 +22,14 @@ inline const engine::Layout& shippedLayout() {
   return layout;
 }
 
+// The shipped symbol whose class is `className` (a widget such as a lock), or null.
+inline const engine::Symbol* symbolOfClass(const std::string& className) {
+  for (const auto& [name, s] : shippedLayout().symbols()) {
+    if (s.className == className) return &s;
+  }
+  return nullptr;
+}
+
 // Problems one a line, for a failure message.
 inline std::string joined(const std::vector<std::string>& problems) {
   std::string all;
