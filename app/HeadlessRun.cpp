@@ -6,7 +6,7 @@
 #include "app/DataFolders.h"
 #include "app/Game.h"
 #include "engine/script/ScriptRunner.h"
-#include "engine/services/HeadlessPlatform.h"
+#include "platform/HeadlessPlatform.h"
 
 namespace app {
 
@@ -14,7 +14,7 @@ namespace {
 
 // One script in a game of its own, on the headless platform.
 int runScript(const CommandLine& commandLine, const std::string& script) {
-  engine::HeadlessPlatform platform(profileFolder(commandLine), commandLine.seed);
+  platform::HeadlessPlatform platform(profileFolder(commandLine), commandLine.seed);
   std::unique_ptr<Game> game;
   try {
     game = std::make_unique<Game>(GameOptions{}, platform.services());

@@ -16,7 +16,7 @@
 #include "desktop/ScriptReports.h"
 #include "desktop/StageRenderer.h"
 #include "engine/script/ScriptRunner.h"
-#include "engine/services/HeadlessPlatform.h"
+#include "platform/HeadlessPlatform.h"
 
 namespace desktop::bench {
 
@@ -53,7 +53,7 @@ struct BenchGame {
   }
 
   std::filesystem::path profile;
-  engine::HeadlessPlatform platform;
+  platform::HeadlessPlatform platform;
   app::Game game;
 };
 

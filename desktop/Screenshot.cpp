@@ -54,7 +54,7 @@ bool writeScreenshot(app::Game& game, int w, int h, const std::string& path, std
 }
 
 int runScreenshot(const app::CommandLine& commandLine) {
-  engine::HeadlessPlatform platform(app::profileFolder(commandLine), commandLine.seed);
+  platform::HeadlessPlatform platform(app::profileFolder(commandLine), commandLine.seed);
   std::unique_ptr<app::Game> game;
   try {
     game = std::make_unique<app::Game>(app::GameOptions{}, platform.services());

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "app/Game.h"
-#include "engine/services/HeadlessPlatform.h"
+#include "platform/HeadlessPlatform.h"
 
 namespace desktop {
 
 // "service ads2 shown|hidden" and "service rating rated" reach the fakes, as in a headless run.
-inline void wireScriptReports(app::Game& game, engine::HeadlessPlatform& platform) {
+inline void wireScriptReports(app::Game& game, platform::HeadlessPlatform& platform) {
   game.setServiceReports([&platform](const std::string& service, const std::string& what) {
     return platform.report(service, what);
   });

@@ -31,7 +31,7 @@
 #include "desktop/SystemBrowser.h"
 #include "desktop/Window.h"
 #include "engine/script/ScriptRunner.h"
-#include "engine/services/HeadlessPlatform.h"
+#include "platform/HeadlessPlatform.h"
 
 namespace desktop {
 namespace {
@@ -72,7 +72,7 @@ struct WindowRun::Parts {
   std::unique_ptr<Window> window;
   // Live services (a player's session).
   engine::CallLog log;
-  std::unique_ptr<engine::FileKeyValueStore> store;
+  std::unique_ptr<platform::FileKeyValueStore> store;
   std::unique_ptr<engine::SeededRandom> random;
   std::unique_ptr<SystemBrowser> browser;
   std::unique_ptr<DesktopAppService> app;
@@ -81,7 +81,7 @@ struct WindowRun::Parts {
   std::unique_ptr<HouseVideoAds> videoAds;
   std::unique_ptr<HouseRating> rating;
   // Scripted runs: the headless platform's fakes.
-  std::unique_ptr<engine::HeadlessPlatform> headless;
+  std::unique_ptr<platform::HeadlessPlatform> headless;
   std::unique_ptr<MixerSound> sound;
   // After the music, so its sounds are let go while the device is still open.
   std::unique_ptr<MixerEffects> effects;
@@ -183,7 +183,7 @@ void WindowRun::openServices() {
   };
   // A player's session logs its service calls only for the recent past.
   p.log.keepAtMost(kLiveCallLog);
-  p.store = std::make_unique<engine::FileKeyValueStore>(app::profileFolder(commandLine_));
+  p.store = std::make_unique<platform::FileKeyValueStore>(app::profileFolder(commandLine_));
   p.random = std::make_unique<engine::SeededRandom>(commandLine_.seed);
   p.browser = std::make_unique<SystemBrowser>(p.log, std::cerr);
   p.app = std::make_unique<DesktopAppService>(p.log, *p.window, commandLine_.windowed);
@@ -209,8 +209,8 @@ bool WindowRun::startGame() {
   p.game.reset();
   engine::ServiceSet services;
   if (scripted()) {
-    p.headless = std::make_unique<engine::HeadlessPlatform>(app::profileFolder(commandLine_),
-                                                            commandLine_.seed);
+    p.headless = std::make_unique<platform::HeadlessPlatform>(app::profileFolder(commandLine_),
+                                                              commandLine_.seed);
     p.sound->silence();
     p.sound->logTo(p.headless->log);
     services = p.headless->services();

@@ -13,7 +13,7 @@
 #include "engine/Layout.h"
 #include "engine/Runtime.h"
 #include "engine/script/ScriptRunner.h"
-#include "engine/services/HeadlessPlatform.h"
+#include "platform/HeadlessPlatform.h"
 #include "room/Room.h"
 #include "room/RoomHost.h"
 #include "winnable/Puzzles.h"
@@ -84,7 +84,7 @@ class RoomProbe {
 
   const RoomSource& source_;
   std::unique_ptr<Host> host_;
-  engine::HeadlessPlatform platform_;
+  platform::HeadlessPlatform platform_;
   std::unique_ptr<engine::Runtime> runtime_;
   std::unique_ptr<Target> target_;
   std::ostringstream out_, err_;

@@ -12,7 +12,7 @@
 #include "app/Game.h"
 #include "app/Main.h"
 #include "engine/script/ScriptRunner.h"
-#include "engine/services/HeadlessPlatform.h"
+#include "platform/HeadlessPlatform.h"
 #include "i18n/EmbeddedTables.h"
 #include "i18n/LookedUpKeys.h"
 #include "i18n/TableCheck.h"
@@ -187,7 +187,7 @@ class BadInputTest : public ::testing::Test {
     int result = -1;
     std::ostringstream out, err;
     {
-      engine::HeadlessPlatform platform(profile, 1);
+      platform::HeadlessPlatform platform(profile, 1);
       try {
         Game game(options, platform.services());
         fields = {game.scriptTarget().field("strloc").value_or("?"),

@@ -3,7 +3,7 @@
 #include "app/Game.h"
 #include "app/Main.h"
 #include "app/Preloader.h"
-#include "engine/services/HeadlessPlatform.h"
+#include "platform/HeadlessPlatform.h"
 
 namespace app {
 namespace {
@@ -21,7 +21,7 @@ class LoadingScreen : public ::testing::Test {
   }
 
   std::uint64_t loaded = 0;
-  engine::HeadlessPlatform platform;
+  platform::HeadlessPlatform platform;
   Game game;
 };
 

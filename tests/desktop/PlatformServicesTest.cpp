@@ -12,7 +12,7 @@
 #include "desktop/HouseRating.h"
 #include "desktop/OffscreenCanvas.h"
 #include "desktop/StageRenderer.h"
-#include "engine/services/HeadlessPlatform.h"
+#include "platform/HeadlessPlatform.h"
 
 namespace desktop::testing {
 namespace {
@@ -151,7 +151,7 @@ TEST(HouseRatingTest, EachButtonDoesWhatItSays) {
     const auto folder = std::filesystem::path(::testing::TempDir()) /
                         ("keyhole-rating-" + std::to_string(getpid()) + "-" + c.button);
     std::filesystem::remove_all(folder);
-    engine::FileKeyValueStore store(folder);
+    platform::FileKeyValueStore store(folder);
     {
       PlatformFixture f;
       f.attach();
@@ -202,7 +202,7 @@ namespace {
 TEST(PlatformDrawingTest, OverlaysDrawAboveTheGameWithAllTheirArt) {
   const auto profile = std::filesystem::path(::testing::TempDir()) /
                        ("keyhole-overlays-" + std::to_string(getpid()));
-  engine::HeadlessPlatform platform(profile, 1);
+  platform::HeadlessPlatform platform(profile, 1);
   app::Game game(app::GameOptions{}, platform.services());
   auto& rt = game.runtime();
   rt.clock().advanceFrames(100);

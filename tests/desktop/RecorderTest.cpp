@@ -12,7 +12,7 @@
 #include "desktop/ScriptRecorder.h"
 #include "desktop/ScriptReports.h"
 #include "engine/script/ScriptRunner.h"
-#include "engine/services/HeadlessPlatform.h"
+#include "platform/HeadlessPlatform.h"
 
 namespace desktop {
 namespace {
@@ -61,7 +61,7 @@ struct GameRun {
   }
 
   std::filesystem::path profile;
-  engine::HeadlessPlatform platform;
+  platform::HeadlessPlatform platform;
   std::unique_ptr<app::Game> game;
 };
 

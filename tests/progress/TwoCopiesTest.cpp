@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/services/KeyValueStore.h"
+#include "platform/FileKeyValueStore.h"
 #include "progress/ProgressStore.h"
 #include "progress/Scores.h"
 
@@ -26,7 +26,7 @@ pid_t startCopy(const fs::path& profile, int lev, int seconds, int opened, int g
   if (pid != 0) return pid;
   const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   dup2(err, 2);
-  engine::FileKeyValueStore files(profile);
+  platform::FileKeyValueStore files(profile);
   ProgressStore store(files);
   Progress p;
   store.restore(p);
@@ -69,7 +69,7 @@ TEST(TwoCopies, TheSecondCopyOnAProfileSaysItIsInUseAndLosesNoResultOfTheFirst) 
   waitpid(second, &status, 0);
   EXPECT_EQ(WEXITSTATUS(status), 1) << "the second copy does not save";
 
-  engine::FileKeyValueStore files(dir / "profile");
+  platform::FileKeyValueStore files(dir / "profile");
   EXPECT_EQ(engine::toText(*files.committed("Rirov", "gameScore1")), "83333");
   EXPECT_EQ(engine::toText(*files.committed("Rirov", "timeCount1")), "60");
   EXPECT_FALSE(files.committed("Rirov", "gameScore2")) << "the second copy did not save";

@@ -1,4 +1,4 @@
-#include "engine/services/ProfileLock.h"
+#include "platform/ProfileLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -8,7 +8,7 @@
 #include <map>
 #include <mutex>
 
-namespace engine {
+namespace platform {
 
 std::shared_ptr<ProfileLock> ProfileLock::of(const std::filesystem::path& folder) {
   static std::mutex mutex;
@@ -47,4 +47,4 @@ ProfileLock::~ProfileLock() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-namespace engine {
+namespace platform {
 
 // Held on the file "keyhole.lock" inside the folder for as long as any owner keeps it. Within one
 // process every lock of the same folder is the same object; between processes the first one
@@ -44,4 +44,4 @@ class ProfileLock {
   bool reported_ = false;
 };
 
-}  // namespace engine
+}  // namespace platform

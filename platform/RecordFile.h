@@ -7,7 +7,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
-namespace engine {
+namespace platform {
 
 inline constexpr std::size_t kMaxRecordBytes = 1 << 20;
 // Values nested deeper than this are dropped when read, so what is written back stays small.
@@ -35,4 +35,4 @@ bool writeRecordFile(const std::filesystem::path& file, const std::string& data,
 // Removes temporary files of FILE that a crash mid-save left behind.
 void removeLeftoverTemporaries(const std::filesystem::path& file);
 
-}  // namespace engine
+}  // namespace platform

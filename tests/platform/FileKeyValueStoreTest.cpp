@@ -7,14 +7,14 @@
 #include <fstream>
 #include <thread>
 
-#include "engine/services/KeyValueStore.h"
+#include "platform/FileKeyValueStore.h"
 
-namespace engine {
+namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-class KeyValueStoreTest : public ::testing::Test {
+class FileKeyValueStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = fs::temp_directory_path() /
@@ -40,7 +40,7 @@ class KeyValueStoreTest : public ::testing::Test {
   fs::path dir;
 };
 
-TEST_F(KeyValueStoreTest, ValuesSurviveAReopenWithTheirKinds) {
+TEST_F(FileKeyValueStoreTest, ValuesSurviveAReopenWithTheirKinds) {
   FileKeyValueStore store(dir);
   auto record = store.open("Rirov");
   EXPECT_FALSE(record->get("strloc"));
@@ -55,16 +55,16 @@ TEST_F(KeyValueStoreTest, ValuesSurviveAReopenWithTheirKinds) {
   EXPECT_EQ(files(), (std::vector<std::string>{"Rirov.json"}));
 }
 
-TEST_F(KeyValueStoreTest, UncommittedValuesAreNotStored) {
+TEST_F(FileKeyValueStoreTest, UncommittedValuesAreNotStored) {
   FileKeyValueStore store(dir);
   auto record = store.open("Rirov");
   record->set("strloc", std::int64_t{2});
   EXPECT_FALSE(store.committed("Rirov", "strloc"));
   record->commit();
-  EXPECT_EQ(toText(*store.committed("Rirov", "strloc")), "2");
+  EXPECT_EQ(engine::toText(*store.committed("Rirov", "strloc")), "2");
 }
 
-TEST_F(KeyValueStoreTest, ABrokenRecordIsSetAsideAndStartsEmpty) {
+TEST_F(FileKeyValueStoreTest, ABrokenRecordIsSetAsideAndStartsEmpty) {
   write("Rirov.json", "{\"strloc\": 4,");
   auto record = FileKeyValueStore(dir).open("Rirov");
   EXPECT_FALSE(record->get("strloc"));
@@ -75,7 +75,7 @@ TEST_F(KeyValueStoreTest, ABrokenRecordIsSetAsideAndStartsEmpty) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), "{\"strloc\": 4,");
 }
 
-TEST_F(KeyValueStoreTest, ALeftOverTemporaryFileDoesNotHideTheLastCommit) {
+TEST_F(FileKeyValueStoreTest, ALeftOverTemporaryFileDoesNotHideTheLastCommit) {
   {
     auto record = FileKeyValueStore(dir).open("Rirov");
     record->set("gameScore1", std::int64_t{83333});
@@ -83,13 +83,13 @@ TEST_F(KeyValueStoreTest, ALeftOverTemporaryFileDoesNotHideTheLastCommit) {
   }
   write("Rirov.json.tmp", "{\"gameScore1\": 1");  // a commit cut short
   auto record = FileKeyValueStore(dir).open("Rirov");
-  EXPECT_EQ(toText(*record->get("gameScore1")), "83333");
+  EXPECT_EQ(engine::toText(*record->get("gameScore1")), "83333");
   record->set("gameScore2", std::int64_t{5});
   ASSERT_TRUE(record->commit());
   EXPECT_EQ(files(), (std::vector<std::string>{"Rirov.json"}));
 }
 
-TEST_F(KeyValueStoreTest, KeysOfOtherKindsAreKeptButNotRead) {
+TEST_F(FileKeyValueStoreTest, KeysOfOtherKindsAreKeptButNotRead) {
   write("Rirov.json", R"({"strloc": [1, 2], "other": {"a": 1}, "loc2": 5})");
   auto record = FileKeyValueStore(dir).open("Rirov");
   EXPECT_FALSE(record->get("strloc"));
@@ -100,7 +100,7 @@ TEST_F(KeyValueStoreTest, KeysOfOtherKindsAreKeptButNotRead) {
   EXPECT_NE(text.find("\"other\""), std::string::npos);
 }
 
-TEST_F(KeyValueStoreTest, AFailedSaveIsSaidOnceAndTheNextSaveWritesEverything) {
+TEST_F(FileKeyValueStoreTest, AFailedSaveIsSaidOnceAndTheNextSaveWritesEverything) {
   write("profile", "a file where the folder should be");
   FileKeyValueStore store(dir / "profile");
   auto record = store.open("Rirov");
@@ -115,11 +115,11 @@ TEST_F(KeyValueStoreTest, AFailedSaveIsSaidOnceAndTheNextSaveWritesEverything) {
   fs::remove(dir / "profile");
   fs::create_directories(dir / "profile");
   ASSERT_TRUE(record->commit());
-  EXPECT_EQ(toText(*store.committed("Rirov", "gameScore1")), "83333");
-  EXPECT_EQ(toText(*store.committed("Rirov", "timeCount1")), "60");
+  EXPECT_EQ(engine::toText(*store.committed("Rirov", "gameScore1")), "83333");
+  EXPECT_EQ(engine::toText(*store.committed("Rirov", "timeCount1")), "60");
 }
 
-TEST_F(KeyValueStoreTest, ACommitKilledMidWayLeavesAWholeRecord) {
+TEST_F(FileKeyValueStoreTest, ACommitKilledMidWayLeavesAWholeRecord) {
   {
     auto record = FileKeyValueStore(dir).open("Rirov");
     record->set("n", std::int64_t{0});
@@ -150,4 +150,4 @@ TEST_F(KeyValueStoreTest, ACommitKilledMidWayLeavesAWholeRecord) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "engine/services/RecordFile.h"
+#include "platform/RecordFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-namespace engine {
+namespace platform {
 namespace {
 
 using Json = nlohmann::json;
@@ -146,4 +146,4 @@ void removeLeftoverTemporaries(const std::filesystem::path& file) {
   }
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -5,16 +5,17 @@
 
 #include "engine/Runtime.h"
 #include "engine/services/RecordingServices.h"
+#include "platform/FileKeyValueStore.h"
 
-namespace engine {
+namespace platform {
 
 struct HeadlessPlatform {
   HeadlessPlatform(const std::filesystem::path& profileDir, std::uint32_t seed, bool arm = false)
       : app(log, arm), random(seed), store(profileDir) {}
 
-  ServiceSet services() {
-    return ServiceSet{&sound,  &browser, &app,   &bannerAds, &videoAds,
-                      &rating, &random,  &store, &effects};
+  engine::ServiceSet services() {
+    return engine::ServiceSet{&sound,  &browser, &app,   &bannerAds, &videoAds,
+                              &rating, &random,  &store, &effects};
   }
 
   // What a script says a service reported back: "ads2" "shown"|"hidden", "rating" "rated".
@@ -31,16 +32,16 @@ struct HeadlessPlatform {
     return false;
   }
 
-  CallLog log;
-  RecordingSound sound{log};
-  RecordingEffects effects{log};
-  RecordingBrowser browser{log};
-  RecordingApp app;
-  RecordingBannerAds bannerAds{log};
-  RecordingVideoAds videoAds{log};
-  RecordingRating rating{log};
-  SeededRandom random;
+  engine::CallLog log;
+  engine::RecordingSound sound{log};
+  engine::RecordingEffects effects{log};
+  engine::RecordingBrowser browser{log};
+  engine::RecordingApp app;
+  engine::RecordingBannerAds bannerAds{log};
+  engine::RecordingVideoAds videoAds{log};
+  engine::RecordingRating rating{log};
+  engine::SeededRandom random;
   FileKeyValueStore store;
 };
 
-}  // namespace engine
+}  // namespace platform
