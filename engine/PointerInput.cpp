@@ -72,12 +72,20 @@ void PointerInput::move(float x, float y) {
   x_ = x;
   y_ = y;
   updateHover(x, y);
+  if (heldOn_.empty()) return;
+  // Once the pointer is off an element, the press no longer holds it, even if it comes back.
+  std::erase_if(heldOn_, [this](const NodeRef& held) {
+    return std::none_of(hovered_.begin(), hovered_.end(),
+                        [&](const NodeRef& h) { return h.get() == held.get(); });
+  });
 }
 
 void PointerInput::down(float x, float y) {
   move(x, y);
   VisualNode* target = hitTest(x, y);
   downTarget_ = target;
+  ++pressNumber_;
+  heldOn_.assign(hovered_.begin(), hovered_.end());
   if (target != nullptr) bubble(PointerType::Down, target, target, x, y);
   const auto listeners = anyDown_;
   for (const auto& [key, handler] : listeners) handler();
@@ -88,6 +96,7 @@ void PointerInput::up(float x, float y) {
   VisualNode* target = hitTest(x, y);
   VisualNode* pressed = downTarget_.get();
   downTarget_ = NodeRef();
+  heldOn_.clear();
   if (target == nullptr) return;
   bubble(PointerType::Up, target, target, x, y);
   if (pressed == nullptr || !pressed->attached()) return;
@@ -110,6 +119,12 @@ void PointerInput::onAnyDown(const std::string& key, std::function<void()> handl
 
 void PointerInput::offAnyDown(const std::string& key) {
   std::erase_if(anyDown_, [&](const auto& e) { return e.first == key; });
+}
+
+bool PointerInput::heldOn(const VisualNode& node, std::uint64_t number) const {
+  if (number != pressNumber_ || !node.attached()) return false;
+  return std::any_of(heldOn_.begin(), heldOn_.end(),
+                     [&](const NodeRef& held) { return held.get() == &node; });
 }
 
 bool PointerInput::wantsHand() const {

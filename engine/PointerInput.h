@@ -1,6 +1,7 @@
 // Routes pointer input to elements: hit testing, down/up/click, enter/leave, app-wide presses.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +34,15 @@ class PointerInput {
   // Whether the element under the pointer, or one of its parents, asks for the hand cursor.
   bool wantsHand() const;
 
+  // Each press gets the next number (0 before the first), so a timer started by one press can
+  // tell it apart from a later one.
+  std::uint64_t pressNumber() const {
+    return pressNumber_;
+  }
+  // Whether press `number` is still held on `node`: not released, and the pointer has stayed on
+  // `node` (or an element inside it) every time it moved since the press went down.
+  bool heldOn(const VisualNode& node, std::uint64_t number) const;
+
  private:
   VisualNode* hitIn(VisualNode& node, float x, float y) const;
   void bubble(PointerType type, VisualNode* target, VisualNode* from, float x, float y);
@@ -42,6 +52,8 @@ class PointerInput {
   float x_ = -1, y_ = -1;
   std::vector<NodeRef> hovered_;  // target first, then its parents
   NodeRef downTarget_;
+  std::uint64_t pressNumber_ = 0;
+  std::vector<NodeRef> heldOn_;  // the pressed element and its parents the pointer never left
   std::vector<std::pair<std::string, std::function<void()>>> anyDown_;
 };
 

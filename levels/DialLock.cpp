@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 
+#include "engine/HeldPress.h"
 #include "engine/Runtime.h"
 #include "room/NumberedName.h"
 
@@ -52,8 +53,17 @@ void DialLock::setArmed(bool armed) {
     auto* d = dial(j);
     if (d == nullptr) continue;
     if (armed) {
-      d->on(engine::PointerType::Down, "click_fun1",
-            [this](const engine::PointerEvent& e) { click_fun1(*e.current); });
+      d->on(engine::PointerType::Down, "click_fun1", [this](const engine::PointerEvent& e) {
+        engine::VisualNode& pressed = *e.current;
+        click_fun1(pressed);
+        // Held, the press keeps turning the dial, one real press at a time, so a far symbol
+        // takes one long press instead of many; it stops the moment the lock opens.
+        if (!armed_) return;
+        engine::repeatWhileHeld(pressed, [this, &pressed] {
+          click_fun1(pressed);
+          return armed_;
+        });
+      });
     } else {
       d->off(engine::PointerType::Down, "click_fun1");
     }

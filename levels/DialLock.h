@@ -1,5 +1,6 @@
 // A dial lock: N dials s1..sN that each step through their states on a press, solved when every
 // dial shows its target state; armed 300 ms after it is built, acting 300 ms after it is solved.
+// A press held on a dial repeats (engine::repeatWhileHeld) until released or the lock opens.
 #pragma once
 
 #include <functional>
