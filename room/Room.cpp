@@ -45,11 +45,22 @@ Room::Room(engine::VisualNode& node, RoomHost& host, RoomData data)
     if (!data_.counted.allPlaced.empty()) flags_.declareFlag(data_.counted.allPlaced);
   }
   flags_.declareFlag("panelvar1");
+  // The flags that rules write for themselves: once-guards and what records a pickup.
+  auto declareWritten = [this](const std::vector<Rule>& rules) {
+    for (const auto& rule : rules) {
+      if (rule.then.kind == Action::Kind::Consume) flags_.declareFlag(rule.then.target);
+      if (rule.then.kind == Action::Kind::ArmPickup && !rule.then.flag.empty()) {
+        flags_.declareFlag(rule.then.flag);
+      }
+    }
+  };
+  auto declarePresses = [&](const std::vector<Press>& presses) {
+    for (const auto& press : presses) declareWritten(press.rules);
+  };
   for (const auto& c : data_.closeUps) {
     if (!c.openFlag.empty()) flags_.declareFlag(c.openFlag);
-    for (const auto& rule : c.closing) {
-      if (rule.then.kind == Action::Kind::Consume) flags_.declareFlag(rule.then.target);
-    }
+    declareWritten(c.closing);
+    declarePresses(c.presses);
     panels_.push_back(std::make_unique<CloseUpPanel>(node_, c, data_.params.panels));
   }
   for (const auto& c : data_.consumptions) flags_.declareFlag(c.guard);
@@ -57,6 +68,8 @@ Room::Room(engine::VisualNode& node, RoomHost& host, RoomData data)
     for (const auto& pickup : s.pickups) {
       if (!pickup.flag.empty()) flags_.declareFlag(pickup.flag);
     }
+    declareWritten(s.restore);
+    declarePresses(s.presses);
   }
   validate();
 }
@@ -99,6 +112,7 @@ void Room::validate() const {
       }
     }
     checkRules(s.restore, where);
+    for (const auto& press : s.presses) checkRules(press.rules, where + ", " + press.element);
   }
   for (size_t n = 0; n < data_.mainViewLinks.size(); ++n) {
     checkScene(data_.mainViewLinks[n], data_.params.mainHotspotPrefix + std::to_string(n + 1));
@@ -124,6 +138,7 @@ void Room::validate() const {
     if (!closeUpItems.insert(c.item).second) problems.push_back(where + " is listed twice");
     checkCondition(c.canOpen, where);
     checkRules(c.closing, where);
+    for (const auto& press : c.presses) checkRules(press.rules, where + ", " + press.element);
   }
   for (const auto& c : data_.consumptions) {
     if (c.item < 1 || c.item > icons) {
@@ -253,6 +268,7 @@ void Room::armScene(const SceneSpec& scene) {
             [this](const PointerEvent& ev) { hitfunction(*ev.current); });
     }
   }
+  for (const auto& press : scene.presses) armPress(press);
   for (const auto& pickup : scene.pickups) {
     auto* e = element(pickup.element);
     if (e == nullptr) continue;
@@ -262,6 +278,13 @@ void Room::armScene(const SceneSpec& scene) {
           if (!pickup.flag.empty()) r.setFlag(pickup.flag);
           for (const auto& a : pickup.also) r.run(a);
         });
+  }
+}
+
+void Room::armPress(const Press& press, const std::string& within) {
+  if (auto* e = element(within.empty() ? press.element : within + "/" + press.element)) {
+    e->on(engine::PointerType::Down, press.key,
+          [this, &press](const engine::PointerEvent&) { apply(press.rules); });
   }
 }
 
@@ -407,6 +430,15 @@ void Room::run(const Action& a) {
       break;
     case K::RemoveItem:
       removeItem(a.number);
+      break;
+    case K::ArmPickup:
+      if (auto* e = element(a.target)) {
+        armPickup(
+            *e, false, [this] { return this; }, a.number,
+            [flag = a.flag](Room& r) {
+              if (!flag.empty()) r.setFlag(flag);
+            });
+      }
       break;
     case K::Call:
       if (a.call) a.call(*this);

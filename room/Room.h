@@ -106,6 +106,9 @@ class Room : public engine::Behavior, public engine::Inspectable {
   // Closes item K's panel as a press on its close button does, for a level's other ways out of
   // a panel; false if it is not open.
   bool closeUp(int item);
+  // Item K's panel arms its hotspots and presses again, for what a change of the panel's state
+  // has just placed in it.
+  void rearmCloseUp(int item);
   InventoryBar& bar() {
     return bar_;
   }
@@ -174,6 +177,9 @@ class Room : public engine::Behavior, public engine::Inspectable {
   void carryOut(const UseRow& row, engine::VisualNode& hotspot);
   void spendPiece(const UseRow& row, engine::VisualNode& hotspot);
   void openPanel(CloseUpPanel& panel);
+  void armCloseUp(const CloseUpSpec& closeUp);
+  // The element `press` names (below `within` when given) applies its rules when pressed.
+  void armPress(const Press& press, const std::string& within = {});
   void closePanel(CloseUpPanel& panel);
   void showCount();
   void validate() const;

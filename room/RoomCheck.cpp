@@ -46,7 +46,8 @@ std::vector<std::string> targets(const std::vector<Rule>& rules) {
   std::vector<std::string> out;
   for (const auto& r : rules) {
     using K = Action::Kind;
-    if (r.then.kind == K::ShowState || r.then.kind == K::Show || r.then.kind == K::Hide) {
+    if (r.then.kind == K::ShowState || r.then.kind == K::Show || r.then.kind == K::Hide ||
+        r.then.kind == K::ArmPickup) {
       out.push_back(r.then.target);
     }
   }
@@ -90,6 +91,10 @@ std::vector<std::string> checkRoomLayout(const RoomData& data, const engine::Lay
     for (const auto& h : s.useHotspots) need(state, h, where);
     for (const auto& pk : s.pickups) need(state, pk.element, where);
     for (const auto& t : targets(s.restore)) need(state, t, where);
+    for (const auto& press : s.presses) {
+      need(state, press.element, where);
+      for (const auto& t : targets(press.rules)) need(state, t, where);
+    }
   }
   for (int n = 1; n <= bar.slots; ++n) need(0, bar.bar + "/" + numbered(bar.slotPrefix, n), "");
   for (int k = 1; k <= bar.icons; ++k) need(0, bar.bar + "/" + numbered(bar.iconPrefix, k), "");
@@ -105,8 +110,13 @@ std::vector<std::string> checkRoomLayout(const RoomData& data, const engine::Lay
     need(state, row.target, ", use row " + std::to_string(row.row) + ",");
   }
   for (const auto& c : data.closeUps) {
-    for (const auto& t : targets(c.closing))
-      need(0, t, ", close-up of item " + std::to_string(c.item) + ",");
+    const std::string where = ", close-up of item " + std::to_string(c.item) + ",";
+    for (const auto& t : targets(c.closing)) need(0, t, where);
+    for (const auto& h : c.useHotspots) need(0, c.panel + "/" + h, where);
+    for (const auto& press : c.presses) {
+      need(0, c.panel + "/" + press.element, where);
+      for (const auto& t : targets(press.rules)) need(0, t, where);
+    }
   }
   return problems;
 }

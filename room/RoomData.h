@@ -85,6 +85,14 @@ struct Pickup {
   std::vector<Action> also{};
 };
 
+// An element that answers a press with its rules, applied in order (a switch, the inside of a
+// holder that opens step by step). `key` is its handler key.
+struct Press {
+  std::string element;
+  std::string key;
+  std::vector<Rule> rules{};
+};
+
 enum class SceneRole {
   View,            // pushes its parent; the back button is shown
   MainView,        // runs the main-view step (startGame, arrows, hit<N>); back hidden
@@ -100,6 +108,7 @@ struct SceneSpec {
   std::vector<Pickup> pickups{};
   std::vector<Rule> restore{};  // applied in order on every entry
   SceneRole role = SceneRole::View;
+  std::vector<Press> presses{};
 };
 
 enum class UseKind {
@@ -141,10 +150,13 @@ struct CloseUpSpec {
   int item = 0;
   std::string panel;
   std::string close;
-  std::vector<Rule> closing{};  // in order, after the panel has started to leave
-  std::string openFlag{};       // "" = the room's shared panelvar1
-  Condition canOpen{};          // the panel comes in only while this holds
-  std::vector<Action> onOpen{};
+  std::vector<Rule> closing{};   // in order, after the panel has started to leave
+  std::string openFlag{};        // "" = the room's shared panelvar1
+  Condition canOpen{};           // the panel comes in only while this holds
+  std::vector<Action> onOpen{};  // after the panel's hotspots and presses are armed
+  // What the panel holds, armed on every opening as a scene's are on every entry.
+  std::vector<std::string> useHotspots{};
+  std::vector<Press> presses{};
 };
 
 // An item consumed by a puzzle through a named operation (freefun1, freefun2), once.

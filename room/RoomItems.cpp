@@ -109,7 +109,24 @@ void Room::openPanel(CloseUpPanel& panel) {
   playEffect(engine::Effect::Slide);
   if (auto* i = icon(c.item)) i->hide();
   panel.open([this, &panel] { closePanel(panel); });
+  armCloseUp(c);
   for (const auto& a : c.onOpen) run(a);
+}
+
+void Room::armCloseUp(const CloseUpSpec& c) {
+  for (const auto& name : c.useHotspots) {
+    if (auto* e = element(c.panel + "/" + name)) {
+      e->on(engine::PointerType::Down, data_.params.useKey,
+            [this](const engine::PointerEvent& ev) { hitfunction(*ev.current); });
+    }
+  }
+  for (const auto& press : c.presses) armPress(press, c.panel);
+}
+
+void Room::rearmCloseUp(int item) {
+  for (const auto& panel : panels_) {
+    if (panel->spec().item == item) armCloseUp(panel->spec());
+  }
 }
 
 void Room::closePanel(CloseUpPanel& panel) {

@@ -57,6 +57,9 @@ Action consume(int item, std::string guard) {
 Action removeItem(int item) {
   return {Action::Kind::RemoveItem, {}, item, 0, {}};
 }
+Action armPickup(std::string element, int item, std::string flag) {
+  return {Action::Kind::ArmPickup, std::move(element), item, 0, {}, std::move(flag)};
+}
 Action call(std::function<void(Room&)> code) {
   return {Action::Kind::Call, {}, 0, 0, std::move(code)};
 }

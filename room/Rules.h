@@ -49,6 +49,7 @@ struct Action {
     ShowIcon,      // icon of item `number` shown
     Consume,       // once-guard `target`: item `number` leaves the bar, once
     RemoveItem,    // item `number` leaves the bar
+    ArmPickup,     // element `target` made a pickup of item `number`, setting `flag` when taken
     Call,          // code for what a row cannot say
   };
   Kind kind;
@@ -56,6 +57,7 @@ struct Action {
   int number = 0;
   int state = 0;
   std::function<void(Room&)> call;
+  std::string flag{};
 };
 
 // Builders that keep table rows short: {"use1", act::hide("hitobj1")}.
@@ -71,6 +73,8 @@ Action iconState(int item, int state);
 Action showIcon(int item);
 Action consume(int item, std::string guard);
 Action removeItem(int item);
+// For a pickup that becomes takeable only partway through a puzzle (inside a panel).
+Action armPickup(std::string element, int item, std::string flag = {});
 Action call(std::function<void(Room&)> code);
 }  // namespace act
 

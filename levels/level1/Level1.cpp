@@ -1,4 +1,4 @@
-// Level 1's named operations: what its tables cannot say, run by the room engine.
+// Level 1's own operations: what its tables cannot say, run by the room engine.
 #include "levels/level1/Level1.h"
 
 #include "engine/Runtime.h"
@@ -8,11 +8,21 @@ namespace levels {
 namespace {
 
 constexpr int kItems = 12;
-constexpr int kHolder = 4, kBattery5 = 5, kBattery6 = 6, kRemote = 7, kHalf2 = 12;
-constexpr engine::Millis kRemoteReady = 500;
+constexpr int kBattery5 = 5, kRemote = 7, kSecondHalf = 12;
+constexpr engine::Millis kRemoteReadies = 500;
 constexpr engine::Millis kScrews = 3000;
 constexpr engine::Millis kUnlock = 1000;
 constexpr int kDoorOpen = 5;
+
+// The flags this code reads or writes, by what they record (the tables declare them all).
+constexpr const char* kPane1In = "hit1";
+constexpr const char* kPane2In = "hit2";
+constexpr const char* kTelevisionOn = "h9";
+constexpr const char* kMagnetInVase = "h23";
+constexpr const char* kSecondHalfTaken = "h26";
+constexpr const char* kRemoteReady = "h27";
+constexpr const char* kBattery5In = "p1";
+constexpr const char* kBattery6In = "p2";
 
 // Holds the blocker from the unlocking to the end of the level, besides the panels.
 constexpr char kEndHold = 'e';
@@ -44,26 +54,10 @@ void Level1::reset() {
 
 // ---- s19: the light switches
 
-void Level1::armSwitches() {
-  using engine::PointerType;
-  if (auto* s = element("switch2_mc")) {
-    s->on(PointerType::Down, "switchfun2", [this](const engine::PointerEvent&) { switchfun2(); });
-  }
-  if (auto* s = element("switch3_mc")) {
-    s->on(PointerType::Down, "switchfun3", [this](const engine::PointerEvent&) { switchfun3(); });
-  }
-}
-
 // s19's entry rules show what each switch turned on.
-void Level1::switchfun2() {
+void Level1::switchLampOn(const std::string& flag) {
   playEffect(engine::Effect::Button);
-  setFlag("h11");
-  reapplyEntryRules();
-}
-
-void Level1::switchfun3() {
-  playEffect(engine::Effect::Button);
-  setFlag("h12");
+  setFlag(flag);
   reapplyEntryRules();
 }
 
@@ -72,7 +66,7 @@ void Level1::switchfun3() {
 // The rules move on to the complete window only on the next visit, so without this the last
 // pane going in would look like the first.
 void Level1::lightWindow() {
-  if (!flag("hit1") || !flag("hit2")) return;
+  if (!flag(kPane1In) || !flag(kPane2In)) return;
   if (auto* glow = element("glow_mc")) glow->show();
 }
 
@@ -88,35 +82,31 @@ void Level1::unscrew() {
 
 // ---- s33: the vase and the second key half
 
-void Level1::showFinalKeys() {
+void Level1::showMagnetInVase() {
   auto* vase = element("finalkeys_mc");
   if (vase == nullptr) return;
   vase->showState(2);
   if (auto* pull = vase->find("magpage_mc")) {
-    if (flag("h26")) {
+    if (flag(kSecondHalfTaken)) {
       pull->showState(20);
-    } else if (flag("h23")) {
+    } else if (flag(kMagnetInVase)) {
       pull->playFrom(2);
     }
   }
   if (auto* half = vase->find("sObj16")) {
-    if (flag("h26")) {
+    if (flag(kSecondHalfTaken)) {
       half->hide();
     } else {
-      // Pressable at once, also while the magnet still pulls.
-      half->setHandCursor(true);
-      half->on(engine::PointerType::Down, "finefun",
-               [this](const engine::PointerEvent&) { finefun(); });
+      // Takeable at once, also while the magnet still pulls; the back button, hidden while the
+      // half waits, comes back with it.
+      armPickup(
+          *half, false, [this] { return this; }, kSecondHalf,
+          [back = params().backButton](Room& r) {
+            r.setFlag(kSecondHalfTaken);
+            if (auto* button = r.element(back)) button->show();
+          });
     }
   }
-}
-
-void Level1::finefun() {
-  auto* half = element("finalkeys_mc/sObj16");
-  if (half == nullptr || flag("h26")) return;
-  setFlag("h26");
-  addfun(*half, kHalf2);
-  if (auto* back = element(params().backButton)) back->show();
 }
 
 // ---- s29 to s36: the door
@@ -129,12 +119,12 @@ void Level1::halfPlaced(const std::string& otherFlag, int socketState) {
   }
 }
 
-void Level1::pofun() {
+void Level1::unlockDoor() {
   // From the unlocking on, the scene takes no press: leaving s35 or s36 would drop the door
   // before it opened and leave the level without its end.
   block(&kEndHold, true);
-  if (pofunStarted_) return;
-  pofunStarted_ = true;
+  if (unlocking_) return;
+  unlocking_ = true;
   playEffect(engine::Effect::Unlock);
   node().after(kUnlock, [this] { goTo("s36"); });
 }
@@ -152,75 +142,28 @@ void Level1::openDoor() {
 
 // ---- the holder's panel (item 4)
 
-void Level1::armHolder() {
-  if (auto* inside = element("invent1_mc/sObj8")) {
-    inside->on(engine::PointerType::Down, "turnfun1",
-               [this](const engine::PointerEvent&) { turnfun1(); });
+// The lid is a picture over the batteries: the press that opens the holder should be seen to
+// do something, and heard once.
+void Level1::liftHolderLid() {
+  if (auto* lid = element("invent1_mc/sObj8/lid_mc"); lid != nullptr && lid->visible()) {
+    lid->hide();
+    playEffect(engine::Effect::Reveal);
   }
-}
-
-void Level1::turnfun1() {
-  // A press on a battery reaches the battery first and the holder's inside after it.
-  if (flag("h1") && flag("h2")) {
-    if (auto* inside = element("invent1_mc/sObj8")) inside->showState(2);
-  } else if (!flag("h1")) {
-    if (auto* b = element("invent1_mc/sObj8/sObj4")) {
-      b->setHandCursor(true);
-      b->on(engine::PointerType::Down, "objectFun6",
-            [this](const engine::PointerEvent&) { objectFun6(); });
-    }
-    if (auto* icon = bar().iconNode(kHolder)) icon->showState(2);
-    // The first press opens the holder: its lid comes off, as the icon shows it open.
-    if (auto* lid = element("invent1_mc/sObj8/lid_mc"); lid != nullptr && lid->visible()) {
-      lid->hide();
-      playEffect(engine::Effect::Reveal);
-    }
-  } else if (auto* b = element("invent1_mc/sObj8/sObj5")) {
-    b->setHandCursor(true);
-    b->on(engine::PointerType::Down, "objectFun5",
-          [this](const engine::PointerEvent&) { objectFun5(); });
-  }
-}
-
-void Level1::objectFun6() {
-  auto* b = element("invent1_mc/sObj8/sObj4");
-  if (b == nullptr || flag("h1")) return;
-  setFlag("h1");
-  addfun(*b, kBattery5);
-}
-
-void Level1::objectFun5() {
-  auto* b = element("invent1_mc/sObj8/sObj5");
-  if (b == nullptr || flag("h2")) return;
-  setFlag("h2");
-  addfun(*b, kBattery6);
 }
 
 // ---- the remote's panel (item 7)
 
-void Level1::armRemote() {
-  using engine::PointerType;
-  if (flag("h27")) {
-    showReady();
-    return;
-  }
-  if (auto* hotspot = element("invent_mc/hitt4")) {
-    hotspot->on(PointerType::Down, params().useKey,
-                [this](const engine::PointerEvent& e) { hitfunction(*e.current); });
-  }
-  if (auto* compartment = element("invent_mc/sObj9")) {
-    compartment->on(PointerType::Down, "turnfun",
-                    [this](const engine::PointerEvent&) { turnfun(); });
-  }
+void Level1::showRemoteIfReady() {
+  if (flag(kRemoteReady)) showRemoteReady();
 }
 
 void Level1::batteryIn(int item) {
   auto* compartment = element("invent_mc/sObj9");
   // A full compartment takes nothing: the battery stays in the bar.
   if (compartment == nullptr || compartment->state() > 2) return;
-  setFlag(item == kBattery5 ? "p1" : "p2");
+  setFlag(item == kBattery5 ? kBattery5In : kBattery6In);
   removeItem(item);
-  if (!(flag("p1") && flag("p2"))) {
+  if (!(flag(kBattery5In) && flag(kBattery6In))) {
     compartment->showState(2);
     return;
   }
@@ -228,38 +171,32 @@ void Level1::batteryIn(int item) {
   auto* panel = element("invent_mc");
   if (panel == nullptr) return;
   // Owned by the panel, which lives as long as the room.
-  panel->after(kRemoteReady, [this] {
-    setFlag("h27");
-    showReady();
+  panel->after(kRemoteReadies, [this] {
+    setFlag(kRemoteReady);
+    showRemoteReady();
   });
 }
 
-void Level1::turnfun() {
-  if (flag("p1") && flag("p2")) showReady();
-}
-
-void Level1::showReady() {
+void Level1::showRemoteReady() {
   auto* panel = element("invent_mc");
   if (panel == nullptr) return;
   panel->showState(2);
-  if (auto* power = panel->find("power_mc")) {
-    power->on(engine::PointerType::Down, "powerfun",
-              [this](const engine::PointerEvent&) { powerfun(); });
-  }
+  // The power button has just been placed with the panel's second state.
+  rearmCloseUp(kRemote);
   if (auto* icon = bar().iconNode(kRemote)) icon->showState(2);
 }
 
-void Level1::powerfun() {
+void Level1::pressPower() {
   // The television is only in s18; elsewhere the button does nothing and the panel stays.
-  if (scene() != "s18" || flag("h9")) {
+  if (scene() != "s18" || flag(kTelevisionOn)) {
     playEffect(engine::Effect::Wrong);
     return;
   }
   playEffect(engine::Effect::Button);
-  setFlag("h9");
+  setFlag(kTelevisionOn);
   if (auto* power = element("invent_mc/power_mc")) power->showState(2);
   if (auto* tv = element("tv_mc")) tv->playFrom(2);
-  // Closing with h9 set uses the remote up (its closing rules).
+  // Closing with the television on uses the remote up (its closing rules).
   closeUp(kRemote);
 }
 

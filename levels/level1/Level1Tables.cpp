@@ -128,12 +128,14 @@ std::vector<SceneSpec> scenes() {
         {"h12", act::state("mirror1_mc", 10)},
         {"h12", act::state("light1_mc", 2)},
         {"h12", act::state("switch3_mc", 2)},
-        {"",    op<&Level1::armSwitches>()},
         {"h21", act::state("maindoor2_mc", 2)},
         {"h24", act::state("maindoor2_mc", 3)},
         {"h23", act::state("aa_mc", 2)},
         {"h26", act::hide("aa_mc")},
-        {"h26", act::state("finalkey1_mc", 2)}}, view},
+        {"h26", act::state("finalkey1_mc", 2)}}, view,
+       // Each switch only turns its lamp on.
+       {{"switch2_mc", "switchfun2", {{"", op<&Level1::switchLampOn>(std::string("h11"))}}},
+        {"switch3_mc", "switchfun3", {{"", op<&Level1::switchLampOn>(std::string("h12"))}}}}},
       {"s20", "s1", {}, {}, {}, {}, view},
       {"s21", "s1", {}, {}, {{"sObj12", 9, false, "w12"}},
        {{"w12", act::hide("sObj12")}}, view},
@@ -158,9 +160,9 @@ std::vector<SceneSpec> scenes() {
         {"h21 h24", act::go("s35")}}, view},
       {"s33", "s2", {}, {"hitt8"}, {},
        {{"h26", act::hide("aa_mc")},
-        {"h26", op<&Level1::showFinalKeys>()}}, view},
+        {"h26", op<&Level1::showMagnetInVase>()}}, view},
       {"s35", std::nullopt, {}, {}, {},
-       {{"", op<&Level1::pofun>()}}, passage},
+       {{"", op<&Level1::unlockDoor>()}}, passage},
       {"s36", std::nullopt, {}, {}, {},
        {{"",    op<&Level1::openDoor>()},
         {"h26", act::state("finalkey_mc", 2)}}, passage},
@@ -197,17 +199,19 @@ std::vector<UseRow> uses() {
       use(9,  6, "s29",  free,  "h21",  "",       {op<&Level1::halfPlaced>(std::string("h24"), 2)}),
       use(12, 6, "s29",  free,  "h24",  "",       {op<&Level1::halfPlaced>(std::string("h21"), 3)}),
       use(10, 7, "s25",  false, "h22",  "",       {op<&Level1::unscrew>()}),
-      use(11, 8, "s33",  false, "h23",  "",       {op<&Level1::showFinalKeys>(), act::hide("bck_btn"), act::hide("aa_mc")}),
+      use(11, 8, "s33",  false, "h23",  "",       {op<&Level1::showMagnetInVase>(), act::hide("bck_btn"), act::hide("aa_mc")}),
   };
   for (size_t n = 0; n < rows.size(); ++n) rows[n].row = static_cast<int>(n) + 1;
   return rows;
 }
-// clang-format on
 
 std::vector<room::CloseUpSpec> closeUps() {
   return {
       // The holder: used up once both batteries are out, else back in the bar. It stays shut
       // while the remote's panel is open (p4): pressing its icon then only selects it.
+      // Its inside sObj8 opens step by step, each press after a battery's own: the first takes
+      // the lid off and makes battery 5 takeable, taking battery 5 makes battery 6 takeable, and
+      // once both are out the inside shows empty.
       {.item = 4,
        .panel = "invent1_mc",
        .close = "close1_mc",
@@ -216,8 +220,15 @@ std::vector<room::CloseUpSpec> closeUps() {
                    {"!h2", act::showIcon(4)}},
        .openFlag = "h35",
        .canOpen = "!p4",
-       .onOpen = {op<&Level1::armHolder>()}},
+       .presses = {{"sObj8", "turnfun1",
+                    {{"h1 h2",  act::state("invent1_mc/sObj8", 2)},
+                     {"!h1",    act::armPickup("invent1_mc/sObj8/sObj4", 5, "h1")},
+                     {"!h1",    act::iconState(4, 2)},
+                     {"!h1",    op<&Level1::liftHolderLid>()},
+                     {"h1 !h2", act::armPickup("invent1_mc/sObj8/sObj5", 6, "h2")}}}}},
       // The remote: back in the bar when closed by its button; used up by the power button (h9).
+      // The batteries go in through hitt4; a press on the full compartment shows it ready at
+      // once, without waiting out its 500 ms.
       {.item = 7,
        .panel = "invent_mc",
        .close = "close_mc",
@@ -225,9 +236,13 @@ std::vector<room::CloseUpSpec> closeUps() {
                    {"!h9", act::clear("p4")},
                    {"h9", act::removeItem(7)}},
        .openFlag = "h36",
-       .onOpen = {act::set("p4"), op<&Level1::armRemote>()}},
+       .onOpen = {act::set("p4"), op<&Level1::showRemoteIfReady>()},
+       .useHotspots = {"hitt4"},
+       .presses = {{"sObj9",    "turnfun",  {{"p1 p2", op<&Level1::showRemoteReady>()}}},
+                   {"power_mc", "powerfun", {{"",      op<&Level1::pressPower>()}}}}},
   };
 }
+// clang-format on
 
 }  // namespace
 

@@ -245,6 +245,54 @@ TEST_F(CloseUp, TheCloseButtonActsOnAClickNotOnThePressAlone) {
   EXPECT_EQ(f.field("panelvar1"), "false");
 }
 
+// A panel holds what a scene holds: an element that answers a press with rules, a pickup that
+// one of them makes takeable partway through, and a use hotspot.
+RoomData trayInPanel() {
+  RoomData d = testing::fixtureData();
+  d.flags.push_back("gemTaken");
+  d.closeUps[0].useHotspots = {"hitobj10"};
+  d.closeUps[0].presses = {{"tray",
+                            "trayfn",
+                            {{"gemTaken", act::state("panel1_mc/tray", 2)},
+                             {"!gemTaken", act::armPickup("panel1_mc/tray/gem", 8, "gemTaken")}}}};
+  d.uses.push_back({.row = 4, .item = 6, .hotspot = 10, .keepsHotspot = true});
+  return d;
+}
+
+TEST(CloseUpContents, APressArmsThePickupAndThePressThatTakesItReachesTheTrayAfter) {
+  RoomFixture f{trayInPanel()};
+  f.pick(2);  // items 5 and 6
+  toS2(f);
+  f.press("object1");
+  f.press("obj1");
+  f.wait(500);
+  f.press("panel1_mc/tray/gem");  // not takeable yet: the press reaches the tray
+  EXPECT_EQ(f.field("v8"), "false");
+  EXPECT_TRUE(f.at("panel1_mc/tray/gem").visible());
+  EXPECT_EQ(f.at("panel1_mc/tray").state(), 1);
+  f.press("panel1_mc/tray/gem");
+  EXPECT_EQ(f.field("v8"), "true");
+  EXPECT_EQ(f.field("gemTaken"), "true");
+  EXPECT_EQ(f.barItems(), (std::vector<int>{5, 6, 1, 8}));
+  EXPECT_EQ(f.at("panel1_mc/tray").state(), 2);  // the same press, after the pickup
+  f.press("obj6");
+  f.press("panel1_mc/hitobj10");
+  EXPECT_EQ(f.field("use4"), "true");
+  EXPECT_EQ(f.barItems(), (std::vector<int>{5, 1, 8}));
+}
+
+TEST(CloseUpContents, TheyAreArmedOnEveryOpeningAndAgainWhenTheLevelAsks) {
+  RoomFixture f{trayInPanel()};
+  f.pick(2);
+  toS2(f);
+  f.press("object1");
+  f.press("panel1_mc/tray");  // the panel is parked: nothing armed yet
+  EXPECT_FALSE(f.at("panel1_mc/tray").has(engine::PointerType::Down, "trayfn"));
+  f.room().rearmCloseUp(1);
+  EXPECT_TRUE(f.at("panel1_mc/tray").has(engine::PointerType::Down, "trayfn"));
+  EXPECT_TRUE(f.at("panel1_mc/hitobj10").has(engine::PointerType::Down, "hitfunction"));
+}
+
 TEST(CountedItem, CountsPiecesUpThenEachLetterSpendsOneUntilTheIconLeaves) {
   RoomFixture f;
   f.pick(1);        // item 5 in slot 1

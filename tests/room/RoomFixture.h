@@ -107,6 +107,7 @@ inline const std::vector<int>& gridItems() {
 // s2 (pickup object1, the close-up item; item 6 on hitobj2 sends the room to s4),
 // s3 (the counted item 2: pieces pieces17..pieces20, letters on hitobj5..hitobj8),
 // s4 (reached only through the use in s2), s5 (item 3 on hitobj9 opens the exit door).
+// The first panel holds the clue switch, a tray with a gem in it and the use hotspot hitobj10.
 inline std::string fixtureLayout(const FixtureNames& n) {
   std::ostringstream o;
   o << R"(symbol Stage
@@ -166,6 +167,10 @@ symbol Clue
   class RevealClip
   param config clue-switch
   child clu1 Spot 0 0 in 1
+symbol Tray
+  size 120 120
+  states 2
+  child gem Thing 30 30 in 1
 symbol Bar
   box 0 0 500 80
   clip
@@ -177,7 +182,10 @@ symbol Bar
   for (size_t p = 0; p < n.panels.size(); ++p) {
     o << "symbol Panel" << p << "\n  box 0 0 400 300\n  child " << n.panels[p].second
       << " Spot 340 0\n";
-    if (p == 0) o << "  child clue Clue 50 50\n";
+    if (p == 0) {
+      o << "  child clue Clue 50 50\n  child tray Tray 150 50\n  child " << n.useHotspot
+        << "10 Spot 250 200\n";
+    }
   }
   o << "symbol testroom\n  size 1280 720\n  class TestRoom\n  states 6\n"
        "  label 1 bg1\n  label 2 s1\n  label 3 s2\n  label 4 s3\n  label 5 s4\n  label 6 s5\n";

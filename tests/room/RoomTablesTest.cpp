@@ -65,6 +65,8 @@ TEST(RoomTables, TheLayoutCheckNamesEveryElementNotPlacedWhereTheTablesLookForIt
   d.scenes[2].restore.push_back({"v1", act::state("loc", 6)});  // loc is in s1, not s2
   d.params.bar.icons = 25;                                      // one icon too many
   d.closeUps[0].close = "close2";
+  d.closeUps[0].presses = {{"lid", "lidfn", {{"", act::armPickup("panel1_mc/lid/gem", 8)}}}};
+  d.scenes[3].presses = {{"switch", "switchfn"}};  // s3 has none
   const std::string at = "fixture.layout:";
   auto problems = checkRoomLayout(d, layout, "testroom");
   auto mentions = [&](const std::string& text) {
@@ -77,7 +79,10 @@ TEST(RoomTables, TheLayoutCheckNamesEveryElementNotPlacedWhereTheTablesLookForIt
   EXPECT_TRUE(mentions("room testroom, scene \"s2\", has no loc"));
   EXPECT_TRUE(mentions("room testroom has no invent/obj25"));
   EXPECT_TRUE(mentions("scene \"bg1\", has no panel1_mc/close2"));
-  EXPECT_EQ(problems.size(), 9u);  // close2 is missing from each of the six scenes
+  EXPECT_TRUE(mentions("close-up of item 1, has no panel1_mc/lid"));
+  EXPECT_TRUE(mentions("close-up of item 1, has no panel1_mc/lid/gem"));
+  EXPECT_TRUE(mentions("scene \"s3\", has no switch"));
+  EXPECT_EQ(problems.size(), 12u);  // close2 is missing from each of the six scenes
 }
 
 TEST(RevealTable, CheckNamesEveryRevealClipThatDoesNotFitItsConfiguration) {
