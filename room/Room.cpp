@@ -340,6 +340,14 @@ void Room::startGame() {
             [this](const engine::PointerEvent& e) { selectfn(*e.current); });
     }
   }
+  // A press on the bar beside the icons, on an empty slot, puts the selected item back down.
+  for (int s = 1; s <= p.bar.slots; ++s) {
+    if (auto* slot = bar_.slotNode(s)) {
+      slot->on(engine::PointerType::Down, "deselect", [this](const engine::PointerEvent&) {
+        if (selected_ != 0) stagefix();
+      });
+    }
+  }
 }
 
 void Room::tweeningFunc() {
