@@ -13,6 +13,7 @@ constexpr int kFirstRunner = 2, kLastRunner = 5, kFirstClosing = 6, kSecondClosi
 // The shake of a catch button pressed off its mark: offsets from its place, one every step.
 constexpr std::array<float, 6> kShake = {-8, 8, -6, 6, -3, 0};
 constexpr engine::Millis kShakeStep = 40;
+constexpr engine::Glow kResetGlow{9, 4, 0xffb347};
 
 }  // namespace
 
@@ -51,6 +52,16 @@ void TimingGame::buttonfunc() {
       b->setHandCursor(true);
       b->on(PointerType::Down, "mkj1", [this](const PointerEvent& e) { mkj1(*e.current); });
     }
+  }
+  showJammed(roomFlag("brn"));
+}
+
+void TimingGame::showJammed(bool jammed) {
+  // The first runner was caught on an earlier visit, so the lever starts nothing until the game
+  // is reset. The sign beside the lever lights and the decoys, each of which resets it, glow.
+  if (auto* sign = node_.child("jam")) sign->showState(jammed ? 2 : 1);
+  for (int k = kRunners + 1; k <= kButtons; ++k) {
+    if (auto* b = part('s', k)) b->setGlow(jammed ? std::optional(kResetGlow) : std::nullopt);
   }
 }
 
@@ -107,6 +118,7 @@ void TimingGame::mkj1(engine::VisualNode& button) {
     // A decoy: everything back to rest, from any point before the game is solved.
     button.playFrom(2);
     setRoomFlag("brn", false);
+    showJammed(false);
     pending_.cancel();
     caught_ = 0;
     for (int n = 1; n <= kFirstClosing; ++n) rest(n);

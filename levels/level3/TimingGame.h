@@ -50,6 +50,8 @@ class TimingGame : public engine::Behavior, public engine::Inspectable {
   engine::VisualNode* part(char prefix, int n) const;
   void startRunner(int n);  // l<n> plays from state 2, over and over, at runnerStep
   void rest(int n);         // l<n> stops in state 1
+  // The sign `jam` and the decoys' glow: the lever waits for a decoy to reset the game.
+  void showJammed(bool jammed);
   void caught(int button);
   void finish();
   // A catch button pressed off its mark: the miss sound and a short shake, no state change.

@@ -18,6 +18,7 @@ ROW_SHAPES = ["tri", "circle", "square", "star"]  # the catch button of row k ha
 CODE = [2, 9, 5, 3]  # the dial lock's digits (its states 3, 10, 6, 4)
 CHAIR = {"s1": 3, "s2": 2, "s3": 4, "s4": 1, "l1": 2, "l2": 1, "l3": 3, "l4": 4}
 written = []
+ENGRAVED = 0.3  # a picture marked on a thing, telling what it wants or holds: not itself a thing
 
 
 def save(name, s):
@@ -320,11 +321,13 @@ def pegboard(s, x, y, w, h, open_=False):
             s.circle(xx, yy, max(2, w / 110), P["wood0"], stroke=None)
             xx += step
         yy += step
-    # tools hanging on it (background: they do nothing)
-    s.path(f"M{x + w * 0.2} {y + h * 0.2} l0 {h * 0.35}", stroke=P["steel2"], sw=max(4, w / 40))
-    s.rect(x + w * 0.15, y + h * 0.12, w * 0.1, h * 0.1, P["cop1"], rx=4, sw=3)
-    s.path(f"M{x + w * 0.55} {y + h * 0.15} a{w * 0.12} {w * 0.12} 0 1 0 1 0", stroke=P["cop2"], sw=max(4, w / 45))
-    s.rect(x + w * 0.7, y + h * 0.55, w * 0.18, h * 0.25, P["plum2"], rx=6, sw=3)
+    # the outlines of tools painted flat on the board, the tools themselves long gone: only
+    # paint, in the board's own brown, so nothing looks as if it could be taken down
+    paint = dict(stroke=P["wood1"], opacity=0.55)
+    s.path(f"M{x + w * 0.2} {y + h * 0.22} l0 {h * 0.33}", sw=max(2, w / 110), **paint)
+    s.rect(x + w * 0.15, y + h * 0.12, w * 0.1, h * 0.1, "none", rx=4, sw=max(2, w / 110), **paint)
+    s.path(f"M{x + w * 0.55} {y + h * 0.15} a{w * 0.12} {w * 0.12} 0 1 0 1 0", sw=max(2, w / 110), **paint)
+    s.rect(x + w * 0.7, y + h * 0.55, w * 0.18, h * 0.25, "none", rx=6, sw=max(2, w / 110), **paint)
 
 
 def fuse_holder(s, size, full):
@@ -524,6 +527,19 @@ def timing_game():
         s.circle(60, 190, 14, P["cop1"], sw=4)
         s.circle(60, 235, 8, P["green"] if st == 12 else P["steel1"], sw=3)
         save(f"lever_{st}.svg", s)
+    for st in (1, 2):  # the sign over the lever: lit while the game waits to be reset
+        s = Svg(132, 116)
+        lit = st == 2
+        s.rect(4, 4, 124, 108, s.grad(P["lamp"], P["lamp2"], 1, 1) if lit else P["plum1"], rx=14, sw=4)
+        ink = INK if lit else P["plum2"]
+        # a round button inside a turning arrow: press a button to start over
+        s.circle(66, 60, 17, P["cream"] if lit else P["plum1"], stroke=ink, sw=4)
+        r, a0, a1 = 36, math.radians(-60), math.radians(210)
+        x0, y0 = 66 + r * math.cos(a0), 60 + r * math.sin(a0)
+        x1, y1 = 66 + r * math.cos(a1), 60 + r * math.sin(a1)
+        s.path(f"M{x0:.1f} {y0:.1f} A{r} {r} 0 1 1 {x1:.1f} {y1:.1f}", stroke=ink, sw=7)
+        s.poly([(x0 + 12, y0 - 4), (x0 - 10, y0 - 10), (x0 - 2, y0 + 12)], ink, stroke=ink, sw=2)
+        save(f"runjam_{st}.svg", s)
     for n, count in RUNNERS.items():
         runner_art(n, count)
     for st in range(1, 11):
@@ -675,7 +691,7 @@ def machine(s, w, h, st):
     else:
         s.rect(hx, hy, hw, hh, s.grad(P["steel3"], P["steel1"]), rx=10 * k, sw=3)
         s.circle(hx + hw * 0.2, hy + hh * 0.5, max(3, 8 * k), P["cop2"], sw=2)
-        s.group(f"translate({hx + hw * 0.3:.1f} {hy + hh * 0.2:.1f}) scale({hw * 0.4 / 200:.3f})", lambda: draw_item(s, 6))  # bulb engraved: what it holds
+        s.group(f"translate({hx + hw * 0.3:.1f} {hy + hh * 0.2:.1f}) scale({hw * 0.4 / 200:.3f})", lambda: draw_item(s, 6), opacity=ENGRAVED)  # bulb engraved: what it holds
 
 
 def machine_stuff():
@@ -699,8 +715,8 @@ def drawer(s, w, h, st, close=False):
     out = (st - 1) * 5 * k
     for (x, y) in ((0.14, 0.24), (0.86, 0.24), (0.14, 0.76), (0.86, 0.76)):  # four screws hold the plate
         screw(s, x * w + out, y * h - out, max(6, 18 * k), turned)
-    # a screwdriver engraved on the plate: what takes it off
-    s.group(f"translate({0.3 * w:.1f} {0.3 * h:.1f}) scale({0.4 * w / 200:.3f})", lambda: draw_item(s, 3))
+    # a screwdriver engraved on the plate, faint as a marking: what takes it off
+    s.group(f"translate({0.3 * w:.1f} {0.3 * h:.1f}) scale({0.4 * w / 200:.3f})", lambda: draw_item(s, 3), opacity=ENGRAVED)
 
 
 def wallbox(s, w, h, st):

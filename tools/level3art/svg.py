@@ -58,8 +58,8 @@ class Svg:
         d = "M" + " L".join(f"{x:.1f} {y:.1f}" for x, y in pts) + " Z"
         self.path(d, fill, stroke, sw, opacity)
 
-    def group(self, transform, inner):
-        self.add(f'<g transform="{transform}">')
+    def group(self, transform, inner, opacity=1.0):
+        self.add(f'<g transform="{transform}" opacity="{opacity}">' if opacity < 1 else f'<g transform="{transform}">')
         inner()
         self.add('</g>')
 
