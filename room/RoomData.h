@@ -143,6 +143,10 @@ struct CountedItem {
   std::string numberField = "butt_txt";  // text child of the icon
   std::string allPlaced;                 // set once every Piece row is done ("vvg")
   std::string thenScene;                 // and the room goes there ("s20")
+  // A piece tried on one of its hotspots before all are held: every target still waiting for a
+  // piece glows this long, so the refusal reads "all of them at once", not "wrong place".
+  engine::Millis waitingGlow = 0;  // 0: only the icon's shake
+  engine::Glow waitingGlowLook{9, 9, 0xffe9a0};
 };
 
 // An item examined in a close-up panel instead of being selected.

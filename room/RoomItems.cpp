@@ -1,4 +1,5 @@
 // The player's hand: pickup, selection, use on hotspots, close-up panels and consumption.
+#include <algorithm>
 #include <array>
 
 #include "engine/Runtime.h"
@@ -14,6 +15,11 @@ constexpr std::size_t kPickupPrefix = 6;
 // The wrong-item shake: offsets from the icon's slot, one every step.
 constexpr std::array<float, 6> kShake = {-9, 9, -7, 7, -3, 0};
 constexpr engine::Millis kShakeStep = 40;
+
+// The flag a piece row sets once its piece is placed.
+std::string pieceFlag(const UseRow& row) {
+  return row.flag.empty() ? numbered("use", row.row) : row.flag;
+}
 
 }  // namespace
 
@@ -176,8 +182,7 @@ bool Room::rowApplies(const UseRow& row, int item, int hotspot) const {
   if (row.sceneFree && blocked()) return false;
   if (row.kind == UseKind::Piece) {
     const CountedItem& c = data_.counted;
-    const std::string flag = row.flag.empty() ? numbered("use", row.row) : row.flag;
-    return flags_.get(c.complete) && flags_.count(c.counter) > 0 && !flags_.get(flag);
+    return flags_.get(c.complete) && flags_.count(c.counter) > 0 && !flags_.get(pieceFlag(row));
   }
   return true;
 }
@@ -201,6 +206,26 @@ void Room::hitfunction(engine::VisualNode& hotspot) {
   playEffect(engine::Effect::Wrong);
   selected_ = 0;
   shakeIcon(k);
+  if (k == data_.counted.item) glowWaitingTargets(n);
+}
+
+void Room::glowWaitingTargets(int hotspot) {
+  const CountedItem& c = data_.counted;
+  if (c.waitingGlow <= 0 || flags_.get(c.complete)) return;
+  auto isPieceRowOf = [&](const UseRow& r) {
+    return r.kind == UseKind::Piece && r.item == c.item && r.hotspot == hotspot;
+  };
+  if (std::none_of(data_.uses.begin(), data_.uses.end(), isPieceRowOf)) return;
+  for (const auto& row : data_.uses) {
+    if (row.kind != UseKind::Piece || row.item != c.item) continue;
+    if (flags_.get(pieceFlag(row))) continue;
+    engine::VisualNode* target = element(row.target);
+    if (target == nullptr) continue;
+    target->setGlow(c.waitingGlowLook);
+    node_.after(c.waitingGlow, [this, path = row.target] {
+      if (auto* t = element(path)) t->setGlow(std::nullopt);
+    });
+  }
 }
 
 void Room::shakeIcon(int item) {
@@ -250,7 +275,7 @@ void Room::carryOut(const UseRow& row, engine::VisualNode& hotspot) {
 void Room::spendPiece(const UseRow& row, engine::VisualNode& hotspot) {
   const CountedItem& c = data_.counted;
   const int held = flags_.add(c.counter, -1);
-  flags_.set(row.flag.empty() ? numbered("use", row.row) : row.flag);
+  flags_.set(pieceFlag(row));
   if (!row.target.empty()) {
     if (auto* target = element(row.target)) target->showState(2);
   }
@@ -262,7 +287,7 @@ void Room::spendPiece(const UseRow& row, engine::VisualNode& hotspot) {
   bool all = true;
   for (const auto& r : data_.uses) {
     if (r.kind != UseKind::Piece) continue;
-    all = all && flags_.get(r.flag.empty() ? numbered("use", r.row) : r.flag);
+    all = all && flags_.get(pieceFlag(r));
   }
   if (all && !c.allPlaced.empty()) flags_.set(c.allPlaced);
   if (all && !c.thenScene.empty()) goTo(c.thenScene);

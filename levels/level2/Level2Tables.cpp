@@ -42,7 +42,7 @@ std::vector<SceneSpec> scenes() {
         {"dn",   act::state("tra/arr4", 2)},
         {"st1",  act::state("tra/sr", 2)}}},
       {"s4", "s3"},
-      {"s5", "bg1", {}, {"hitobj1"}, {},
+      {"s5", "bg1", {{"gtw", "s12"}}, {"hitobj1"}, {},
        {{"use1", act::hide("hitobj1")},
         {"use1", act::state("mrror", 6)},
         {"v6",   act::hide("gtw")}}},
@@ -59,7 +59,8 @@ std::vector<SceneSpec> scenes() {
         {"dn",   act::state("brn1/arw", 2)},
         {"dral", act::state("brn1/ddl", 2)}}},
       {"s12", "bg1", {}, {}, {{"object6"}},
-       {{"v6", act::hide("object6")}}},
+       {{"v6",   act::hide("object6")},
+        {"use1", act::state("mirs", 6)}}},
       {"s13", "bg1", {{"hita7", "s14"}}, {}, {},
        {{"use3", act::hide("hita7")},
         {"use3", act::state("satii", 3)}}},
@@ -123,12 +124,17 @@ std::vector<room::CloseUpSpec> closeUps() {
       {4, "panel2_mc", "close2",
        {{"gd", act::iconState(4, 2)},
         {"",   act::showIcon(4)}}},
-      // The press counts start again at every closing; item 5 goes once its tile is taken.
+      // The press counts and their tallies start again at every closing; item 5 goes once its
+      // tile is taken.
       {5, "panel3_mc", "close3",
        {{"",     act::resetCounter("count")},
         {"",     act::resetCounter("count1")},
         {"",     act::resetCounter("count2")},
         {"",     act::resetCounter("count3")},
+        {"",     act::state("clrpz/t1", 1)},
+        {"",     act::state("clrpz/t2", 1)},
+        {"",     act::state("clrpz/t3", 1)},
+        {"",     act::state("clrpz/t4", 1)},
         {"yoo",  act::iconState(5, 3)},
         {"asas", act::iconState(5, 2)},
         {"!v8",  act::showIcon(5)},
@@ -153,7 +159,7 @@ room::RoomData level2Data() {
   d.uses = uses();
   d.closeUps = closeUps();
   d.consumptions = {{"freefun1", 2, "frr2"}, {"freefun2", 4, "frr3"}};
-  d.counted = {.item = 11, .pieces = 4, .allPlaced = "vvg", .thenScene = "s20"};
+  d.counted = {.item = 11, .pieces = 4, .allPlaced = "vvg", .thenScene = "s20", .waitingGlow = 900};
   d.flags = {"dral", "st1", "dn", "brcrt", "cpb", "cll", "gd", "yoo", "asas", "hhk"};
   d.counters = {"count", "count1", "count2", "count3"};
   return d;

@@ -32,7 +32,13 @@ void PressCountPuzzle::attached() {
 void PressCountPuzzle::press(int j) {
   room::Room* r = room();
   if (!armed_ || solved_ || r == nullptr || j < 1 || j > static_cast<int>(buttons_.size())) return;
-  r->flags().add(buttons_[static_cast<size_t>(j) - 1].counter, 1);
+  const Button& pressed = buttons_[static_cast<size_t>(j) - 1];
+  const int count = r->flags().add(pressed.counter, 1);
+  // The button's tally lights one copy per counted press; a press past the target strikes it
+  // through, so a spoiled try is seen as such.
+  if (auto* tally = node_.child(room::numbered("t", j))) {
+    tally->showState(count <= pressed.target ? count + 1 : pressed.target + 2);
+  }
   // A button has no pressed state of its own: it sinks into the box and comes back, so each
   // press is seen and can be counted.
   if (auto* b = node_.child(room::numbered("s", j))) {

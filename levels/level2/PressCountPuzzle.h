@@ -1,6 +1,8 @@
 // The press-count puzzle in the brass box's close-up: four buttons s1..s4 whose presses the room
-// counts; solved when the counts are exactly the targets at once, after which the buttons are
-// inert and, 300 ms later, the box's lid opens on its reward.
+// counts, each with its tally t1..t4 (state 1 + presses, target + 2 once pressed too often);
+// solved when the counts are exactly the targets at once, after which the buttons are inert and,
+// 300 ms later, the box's lid opens on its reward. The tallies go back to state 1 with the
+// counters, through the panel's closing rules.
 #pragma once
 
 #include <optional>

@@ -350,6 +350,24 @@ TEST(CountedItem, CountsPiecesUpThenEachLetterSpendsOneUntilTheIconLeaves) {
   EXPECT_EQ(f.room().scene(), "s4");
 }
 
+TEST(CountedItem, APieceTriedBeforeAllAreHeldLightsEveryLetterForAWhile) {
+  RoomFixture f;
+  f.pick(1);
+  f.press("hit2");
+  f.press("pieces17");
+  f.press("pieces18");
+  const char* letters[] = {"ylow/h", "ylow/e", "ylow/l", "ylow/o"};
+  f.press("obj2");
+  f.press("hitobj6");
+  for (const char* l : letters) EXPECT_TRUE(glows(f, l)) << l;
+  f.wait(500);
+  for (const char* l : letters) EXPECT_FALSE(glows(f, l)) << l;
+  // Another item on a letter is only wrong: the letters stay dark.
+  f.press("obj5");
+  f.press("hitobj6");
+  for (const char* l : letters) EXPECT_FALSE(glows(f, l)) << l;
+}
+
 TEST(Consumption, APuzzleConsumesItsItemOnceEvenWhenCalledAgain) {
   RoomFixture f;
   f.pick(3);  // 5, 6, 7

@@ -287,7 +287,7 @@ inline RoomData fixtureData(const FixtureNames& n = {}) {
       {.row = 7, .item = 2, .hotspot = 7, .target = "ylow/l", .kind = UseKind::Piece},
       {.row = 8, .item = 2, .hotspot = 8, .target = "ylow/o", .kind = UseKind::Piece},
   };
-  d.counted = {.item = 2, .pieces = 4, .allPlaced = "vvg", .thenScene = "s4"};
+  d.counted = {.item = 2, .pieces = 4, .allPlaced = "vvg", .thenScene = "s4", .waitingGlow = 500};
   // Item 1's close-up: the clue switch marks the icon; once item 4 is held, closing uses it up.
   d.closeUps = {{1,
                  n.panels[0].first,

@@ -111,8 +111,7 @@ def bg1(s):
     s.rect(712, 102, 146, 468, s.lin(LEATHER, WOOD_D, 0.8, 1), 2, INK, 3)
     for py in (120, 340):
         s.rect(728, py, 114, 190, "none", 4, BRASS_D, 3)
-    s.rect(830, 310, 16, 40, s.lin(BRASS_L, BRASS_D), 5, INK, 2)
-    s.circle(838, 322, 5, INK, None)
+    t.door_handle(s, 838, 306, 0.62)
     # the side table under the cup
     s.shadow(1218, 600, 60, 8, 0.4)
     s.ellipse(1218, 446, 58, 14, s.lin(WOOD_L, WOOD_D), INK, 3)
@@ -187,9 +186,6 @@ def bg_s12(s):
     s.rect(160, 462, 960, 40, s.lin(WOOD_L, WOOD_D), 4, INK, 3)
     s.poly([(220, 502), (300, 502), (220, 600)], WOOD_D, INK, 3)
     s.poly([(1060, 502), (980, 502), (1060, 600)], WOOD_D, INK, 3)
-    # the mirror's brass frame above, cut by the top
-    s.rect(400, -40, 400, 130, s.lin(BRASS_L, BRASS_D), 16, INK, 4)
-    s.rect(424, -40, 352, 106, s.lin("#c9d6e6", "#6f86a6"), 6, INK, 2)
     bar_band(s)
 
 
@@ -267,8 +263,7 @@ def bg_s22(s):
     s.rect(516, 76, 248, 524, s.lin(LEATHER, WOOD_D, 0.8, 1), 2, INK, 3)
     for py in (100, 350):
         s.rect(540, py, 200, 220, "none", 4, BRASS_D, 4)
-    s.rect(726, 320, 22, 60, s.lin(BRASS_L, BRASS_D), 6, INK, 2.5)
-    s.circle(737, 338, 7, INK, None)
+    t.door_handle(s, 737, 316, 0.9)
     bar_band(s)
 
 
@@ -350,20 +345,46 @@ BUTTONS = [(RED, "circle", 2), ("#2f6f9a", "triangle", 4), ("#3f7a3f", "square",
 
 
 def buttons(s):
-    # the box's front: under each button a tally of small copies of it, one for each press it
-    # wants, in rows of four, so the count is seen at a glance and reads as presses, not as a code
+    # the box's front: a well under each button, and under it the button's tally (tally())
     s.rect(0, 0, 680, 280, s.lin(BRASS_L, BRASS_D, 0.3, 1), 18, INK, 4)
-    for i, (colour, shape, n) in enumerate(BUTTONS):
+    for i in range(len(BUTTONS)):
         cx = 95 + i * 165
         s.rect(cx - 72, 26, 144, 244, "#2a1a0e", 14, INK, 2, extra='opacity="0.25"')
         # the button sits in a well, so a press is seen to go into the box
         s.circle(cx, 105, 68, "#1a0f07", INK, 2, extra='opacity="0.55"')
+
+
+TALLY_W, TALLY_H = 144, 80
+
+
+def tally(colour, shape, n, state):
+    # Under each button a tally of small copies of it, one for each press it wants, in rows of
+    # four: read as presses, not as a code. State 1 + k has the first k copies lit, one per press
+    # counted since the box was opened; state n + 2 is one press too many: every copy goes dark
+    # and is struck through, until the box is closed and the count starts again.
+    lit = state - 1
+    over = state == n + 2
+
+    def draw(s):
         for m in range(n):
             in_row = min(4, n - m // 4 * 4)
-            mx = cx - (in_row - 1) * 16 + (m % 4) * 32
-            my = 202 + (m // 4) * 34
-            s.circle(mx, my, 13, s.lin(colour, "#1b1410", 0.3, 1), INK, 2)
-            t.sign(s, shape, mx, my, 6, CREAM, None, 0)
+            mx = TALLY_W / 2 - (in_row - 1) * 16 + (m % 4) * 32
+            my = 22 + (m // 4) * 34
+            if m < lit and not over:
+                # lit: a bright halo round it and the copy in full colour, its sign dark on it
+                s.circle(mx, my, 17, "#fff3b0", None, extra='opacity="0.55"')
+                s.circle(mx, my, 15, "#fff6d0", INK, 2)
+                s.circle(mx, my, 11, s.lin("#ffffff", colour, 0, 0.7), None)
+                t.sign(s, shape, mx, my, 6, INK, None, 0)
+            else:
+                # dark: the copy sunk into the brass, waiting for its press
+                s.circle(mx, my, 13, s.lin(colour, "#1b1410", 0.3, 1), INK, 2, extra='opacity="0.6"')
+                t.sign(s, shape, mx, my, 6, CREAM, None, 0)
+        if over:
+            rows = (n + 3) // 4
+            s.path(f"M10 {rows * 34 + 4} L{TALLY_W - 10} 4", "none", INK, 8)
+            s.path(f"M10 {rows * 34 + 4} L{TALLY_W - 10} 4", "none", RED, 4)
+    return draw
 
 
 def button(colour, shape):
@@ -498,8 +519,8 @@ def main():
         W(f"fireplace_{st}.svg", 260, 300, lambda s, st=st: t.fireplace(s, st))
     for st in (1, 2):
         W(f"chest_{st}.svg", 240, 160, lambda s, st=st: t.chest(s, st))
-        W(f"saucer_{st}.svg", 200, 150, lambda s, st=st: t.saucer(s, st))
-        W(f"saucer_far_{st}.svg", 200, 150, lambda s, st=st: t.saucer(s, st, with_cup=True))
+        W(f"saucer_{st}.svg", 240, 150, lambda s, st=st: t.saucer(s, st))
+        W(f"saucer_far_{st}.svg", 240, 150, lambda s, st=st: t.saucer(s, st, with_cup=True))
         W(f"clock_{st}.svg", 180, 600, lambda s, st=st: t.clock(s, st))
     W("clock_2_far.svg", 180, 600, lambda s: t.clock(s, 2))
     W("plate.svg", 800, 260, t.plate)
@@ -521,8 +542,10 @@ def main():
     W("clue1.svg", 620, 470, clue1)
     W("clue2.svg", 620, 470, clue2)
     W("buttons.svg", 680, 280, buttons)
-    for i, (c, shape, _) in enumerate(BUTTONS, 1):
+    for i, (c, shape, n) in enumerate(BUTTONS, 1):
         W(f"button_{i}.svg", 130, 130, button(c, shape))
+        for st in range(1, n + 3):
+            W(f"tally_{i}_{st}.svg", TALLY_W, TALLY_H, tally(c, shape, n, st))
     for st in (1, 2, 3):
         W(f"lid_{st}.svg", 600, 240, lid(st))
     for st in (1, 2):

@@ -249,6 +249,10 @@ def mirror(s, state):
     # the inside: two shelves
     s.rect(18, 120, 164, 8, WOOD, 2, INK, 2)
     s.rect(18, 220, 164, 8, WOOD, 2, INK, 2)
+    if 1 < state < 6:
+        # the envelope is seen behind the door as it swings; in state 6 it is the pickup itself,
+        # laid where this picture has it
+        s.group("translate(50 150)", lambda: envelope(s))
     # the mirrored door, hinged at the left: its width shrinks as it opens
     open_k = {1: 1.0, 2: 0.8, 3: 0.6, 4: 0.4, 5: 0.2, 6: 0.08}[state]
     w = 176 * open_k
@@ -370,12 +374,14 @@ def globe(s, state):
 
 # ---- the tea cup on its saucer, 200 x 150; the cup itself 110 x 100
 def saucer(s, state, with_cup=False):
+    # 240 x 150: the saucer on the left 200, room at its right for the moved cup
     s.shadow(100, 124, 96, 14, 0.35)
     s.ellipse(100, 112, 94, 26, s.lin("#ffffff", "#c9c2b2"), INK, 3)
     s.ellipse(100, 108, 56, 14, "#e9e3d4", INK, 2)
     s.ellipse(100, 112, 94, 26, "none", NAVY, 3, extra='opacity="0.6"')
     if state == 2:
-        s.group("translate(104 4) scale(0.86)", lambda: cup(s))
+        # moved off the saucer onto the table at its right, where every view shows it
+        s.group("translate(148 44) scale(0.84)", lambda: cup(s))
     elif with_cup:
         s.group("translate(45 5)", lambda: cup(s))
 
@@ -459,6 +465,16 @@ def socket(s, letter, state):
 
 
 # ---- the door, 460 x 610: hinged at the left, its keyhole at (395, 330)
+def door_handle(s, kx, top, k, squeeze=1.0):
+    """The door's brass handle plate, its knob above its keyhole, centred on kx with its top at
+    top; k scales it (1 on the door up close), squeeze narrows it as the door swings open. Every
+    view of the door draws this one."""
+    s.rect(kx - 16 * k * squeeze, top, (32 * squeeze + 2) * k, 70 * k, s.lin(BRASS_L, BRASS_D), 6 * k, INK, 2.5 * k)
+    s.circle(kx, top + 20 * k, (9 * squeeze + 1) * k, s.lin(BRASS_L, BRASS_D), INK, 2 * k)
+    s.circle(kx, top + 46 * k, (5 * squeeze + 1) * k, INK, None)
+    s.rect(kx - 2 * k, top + 48 * k, (4 * squeeze + 1) * k, 14 * k, INK, k, None)
+
+
 def door(s, state):
     s.rect(0, 0, 460, 610, s.lin(WOOD_L, WOOD_D, 0.5, 1), 4, INK, 4)
     s.rect(26, 26, 408, 584, s.lin("#fff0c4", "#f1b85e", 0, 1), 0, INK, 2)
@@ -475,11 +491,7 @@ def door(s, state):
             for py in (70, 340):
                 s.poly([(26 + w * 0.14, py), (26 + w * 0.86, py - sk * 0.6), (26 + w * 0.86, py + 220 - sk * 0.2),
                         (26 + w * 0.14, py + 220)], "none", BRASS_D, 4)
-            kx = 26 + w * 0.9
-            s.rect(kx - 16 * open_k, 300, 32 * open_k + 2, 70, s.lin(BRASS_L, BRASS_D), 6, INK, 2.5)
-            s.circle(kx, 320, 9 * open_k + 1, s.lin(BRASS_L, BRASS_D), INK, 2)
-            s.circle(kx, 346, 5 * open_k + 1, INK, None)
-            s.rect(kx - 2, 348, 4 * open_k + 1, 14, INK, 1, None)
+            door_handle(s, 26 + w * 0.9, 300, 1, open_k)
     leaf()
     if state > 1:
         s.rect(26, 26, 408, 584, s.rad(FIRE_L, FIRE_L, 0.35, 0.0, 0.7, 0.5, 0.6), 0, None)
