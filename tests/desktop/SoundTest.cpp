@@ -16,7 +16,7 @@ namespace desktop {
 namespace {
 
 TEST(CalmLoopTest, LoopsForHalfAMinuteWithoutAClick) {
-  const Audio audio = calmLoop(22050);
+  const soundgen::Audio audio = soundgen::calmLoop(22050);
   ASSERT_EQ(audio.channels, 2);
   EXPECT_GE(audio.frames(), static_cast<size_t>(30 * audio.rate));
   const size_t n = audio.frames();
@@ -45,7 +45,7 @@ TEST(CalmLoopTest, LoopsForHalfAMinuteWithoutAClick) {
 TEST(SoundEffectTest, EachIsShortAudibleBelowTheMusicsPeakAndEndsInSilence) {
   for (const auto effect : engine::kAllEffects) {
     SCOPED_TRACE(std::string(engine::effectName(effect)));
-    const Audio audio = soundEffect(effect, 22050);
+    const soundgen::Audio audio = soundgen::soundEffect(effect, 22050);
     ASSERT_EQ(audio.channels, 2);
     ASSERT_GT(audio.frames(), 0u);
     EXPECT_LE(audio.frames(), static_cast<size_t>(1.5 * audio.rate));

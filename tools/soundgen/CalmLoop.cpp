@@ -7,7 +7,7 @@
 #include <cstring>
 #include <fstream>
 
-namespace desktop {
+namespace soundgen {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -190,4 +190,4 @@ bool writeWav(const Audio& audio, const std::string& path, std::string& error) {
   return true;
 }
 
-}  // namespace desktop
+}  // namespace soundgen

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace desktop {
+namespace soundgen {
 
 struct Audio {
   int rate = 44100;
@@ -24,4 +24,4 @@ Audio calmLoop(int rate = 44100);
 // 16-bit PCM WAV; false with the reason in `error`.
 bool writeWav(const Audio& audio, const std::string& path, std::string& error);
 
-}  // namespace desktop
+}  // namespace soundgen

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace desktop {
+namespace soundgen {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -105,4 +105,4 @@ Audio soundEffect(engine::Effect effect, int rate) {
   return audio;
 }
 
-}  // namespace desktop
+}  // namespace soundgen

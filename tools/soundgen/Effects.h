@@ -4,10 +4,10 @@
 #include "engine/SoundEffects.h"
 #include "tools/soundgen/CalmLoop.h"
 
-namespace desktop {
+namespace soundgen {
 
 // Stereo, at most a second and a half, starting and ending at silence, the peak below 0.6 so
 // it sits over the music without clipping.
 Audio soundEffect(engine::Effect effect, int rate = 44100);
 
-}  // namespace desktop
+}  // namespace soundgen

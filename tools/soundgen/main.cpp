@@ -16,11 +16,11 @@ int main(int argc, char** argv) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   std::string error;
-  bool ok = desktop::writeWav(desktop::calmLoop(), (dir / "bgSound.wav").string(), error);
+  bool ok = soundgen::writeWav(soundgen::calmLoop(), (dir / "bgSound.wav").string(), error);
   for (const auto effect : engine::kAllEffects) {
     if (!ok) break;
     const auto file = dir / (std::string(engine::effectName(effect)) + ".wav");
-    ok = desktop::writeWav(desktop::soundEffect(effect), file.string(), error);
+    ok = soundgen::writeWav(soundgen::soundEffect(effect), file.string(), error);
   }
   if (!ok) {
     std::cerr << "keyhole_soundgen: " << error << "\n";
