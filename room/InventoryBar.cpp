@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Runtime.h"
+#include "engine/Tweener.h"
 #include "room/NumberedName.h"
 
 namespace room {
@@ -12,7 +14,8 @@ InventoryBar::InventoryBar(engine::VisualNode& room, const BarParams& params)
       slots_(static_cast<size_t>(params.slots) + 1),
       icons_(static_cast<size_t>(params.icons) + 1),
       xpos_(static_cast<size_t>(params.slots) + 1, 0),
-      ypos_(static_cast<size_t>(params.slots) + 1, 0) {}
+      ypos_(static_cast<size_t>(params.slots) + 1, 0),
+      sliding_(static_cast<size_t>(params.icons) + 1, 0) {}
 
 engine::VisualNode* InventoryBar::named(engine::NodeRef& cache, const std::string& name) const {
   // Looked for inside the bar first, then anywhere in the room (the arrows may sit beside it).
@@ -99,9 +102,7 @@ void InventoryBar::pobj(int item) {
   const int s = icons_[item].refid;
   slots_[s].objId = item;
   // A slot of an earlier page is parked, so the icon may land out of view.
-  auto* slot = slotNode(s);
-  auto* icon = iconNode(item);
-  if (slot != nullptr && icon != nullptr) icon->setPosition(slot->x(), slot->y());
+  if (auto* slot = slotNode(s)) placeIcon(item, slot->x(), slot->y());
 }
 
 void InventoryBar::remove(int item) {
@@ -127,9 +128,7 @@ void InventoryBar::move_inv() {
     slots_[i].free = 1;
     slots_[i].objId = m;
     icons_[m].refid = i;
-    auto* slot = slotNode(i);
-    auto* icon = iconNode(m);
-    if (slot != nullptr && icon != nullptr) icon->setPosition(slot->x(), slot->y());
+    if (auto* slot = slotNode(i)) slideIcon(m, slot->x(), slot->y());
     slots_[k].free = 0;
     slots_[k].objId = 0;
   }
@@ -226,9 +225,31 @@ void InventoryBar::layoutFrom(int firstSlot, int offset) {
 void InventoryBar::moveSlot(int slot, float x, float y) {
   if (auto* s = slotNode(slot)) s->setPosition(x, y);
   const int item = slots_[slot].objId;
-  if (slots_[slot].free == 1 && item != 0) {
-    if (auto* icon = iconNode(item)) icon->setPosition(x, y);
+  if (slots_[slot].free == 1 && item != 0) placeIcon(item, x, y);
+}
+
+void InventoryBar::slideIcon(int item, float x, float y) {
+  auto* icon = iconNode(item);
+  if (icon == nullptr) return;
+  auto& tweens = room_.runtime().tweens();
+  // Only along the row on show: to or from a parked slot of another page it just goes.
+  if (tweens.running(*icon) || icon->y() != y) {
+    placeIcon(item, x, y);
+    return;
   }
+  sliding_[static_cast<size_t>(item)] = 1;
+  tweens.to(*icon, {.x = x, .y = y}, kCloseUpSlide, engine::Ease::OutQuad,
+            [this, item] { sliding_[static_cast<size_t>(item)] = 0; });
+}
+
+void InventoryBar::placeIcon(int item, float x, float y) {
+  auto* icon = iconNode(item);
+  if (icon == nullptr) return;
+  if (sliding_[static_cast<size_t>(item)] != 0) {
+    sliding_[static_cast<size_t>(item)] = 0;
+    room_.runtime().tweens().to(*icon, {.x = x, .y = y}, 0);
+  }
+  icon->setPosition(x, y);
 }
 
 void InventoryBar::enableNext() {

@@ -16,6 +16,7 @@ namespace room {
 class InventoryBar {
  public:
   static constexpr int kPageSize = 5;
+  static constexpr engine::Millis kCloseUpSlide = 200;
 
   InventoryBar(engine::VisualNode& room, const BarParams& params);
 
@@ -61,6 +62,11 @@ class InventoryBar {
   void enablePrev();
   void disablePrev(float alpha);
   void moveSlot(int slot, float x, float y);
+  // An icon moving up after an item left the bar slides there, so the player sees the bar close
+  // up. An icon already moving (a wrong item's shake) just goes there; the shake re-aims itself.
+  void slideIcon(int item, float x, float y);
+  // Puts an icon at once, ending its slide if it has one.
+  void placeIcon(int item, float x, float y);
   void layoutFrom(int firstSlot, int offset);
   bool validSlot(int slot) const {
     return slot >= 1 && slot <= params_.slots;
@@ -77,6 +83,7 @@ class InventoryBar {
   mutable std::vector<ItemIcon> icons_;       // index 0 unused
   mutable engine::NodeRef next_, prev_, nextHit_, prevHit_;
   std::vector<float> xpos_, ypos_;
+  std::vector<char> sliding_;  // by item: its close-up slide is running
   int scount1_ = 0;
   std::array<bool, 6> inVar_{};  // [1], [2], [3], [5]; nothing sets [5]
   int space_ = 0;

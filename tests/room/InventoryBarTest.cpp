@@ -61,10 +61,18 @@ TEST(InventoryBar, CompactionClosesTheGapKeepingTheOrder) {
     SCOPED_TRACE(c.name);
     RoomFixture f;
     f.pick(4);  // A, B, C, D = items 5, 6, 7, 8 in slots 1..4
+    const float lastX = f.at("obj8").x();
     useUp(f, c.remove);
     EXPECT_EQ(f.barItems(), c.left);
     EXPECT_EQ(f.field("pos4.free"), "0");
     EXPECT_FALSE(f.at("obj" + std::to_string(c.remove)).visible());
+    // The icons behind the gap slide up to their new slots; the others stay put.
+    if (c.remove != 8) {
+      f.wait(InventoryBar::kCloseUpSlide / 2);
+      EXPECT_LT(f.at("obj8").x(), lastX);
+      EXPECT_GT(f.at("obj8").x(), f.at("pos3").x());
+    }
+    f.wait(InventoryBar::kCloseUpSlide);
     for (size_t s = 0; s < c.left.size(); ++s) {
       const std::string icon = "obj" + std::to_string(c.left[s]);
       EXPECT_EQ(f.field(icon + ".refid"), std::to_string(s + 1));
