@@ -32,6 +32,13 @@ inline void atEachSize(benchmark::internal::Benchmark* b) {
   b->ArgNames({"w", "h"});
   for (const auto& s : kSizes) b->Args({s[0], s[1]});
 }
+// The same, each size with frames drawn whole (composed 0) and composed (1), as the game does.
+inline void atEachSizeWholeAndComposed(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"w", "h", "composed"});
+  for (const auto& s : kSizes) {
+    for (int composed : {0, 1}) b->Args({s[0], s[1], composed});
+  }
+}
 
 struct BenchGame {
   BenchGame()
@@ -104,13 +111,15 @@ inline bool ready(benchmark::State& state, BenchGame& game, const char* script,
 
 // The drawing parts for one output, made afresh when caches are to start cold.
 // With `threads`, first-met art is rasterised on that many worker threads, as in the game;
-// `budget` bounds its textures (by default, everything is kept).
+// `budget` bounds its textures (by default, everything is kept). Frames are composed, as in
+// the game.
 struct Drawing {
   Drawing(app::Game& game, SDL_Renderer* renderer, TextRasterizer& text, int threads = 0,
           std::uint64_t budget = 1ull << 30)
       : svg(game.assetDir() / "art", quiet),
         cache(renderer, budget),
         stage(renderer, svg, text, cache, [&game] { return game.languageTag(); }) {
+    stage.setComposed(true);
     if (threads > 0) {
       pool = std::make_unique<RasterPool>(svg.artDir(), svg.reports(), threads);
       stage.setPool(pool.get());

@@ -69,6 +69,11 @@ void Session::handle(const SDL_Event& e) {
     case SDL_QUIT:
       quit_ = true;
       break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      renderer_.forgetComposed();
+      dirty_ = true;
+      break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:

@@ -37,6 +37,17 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, SvgLibrary& art, TextRaster
       cache_(cache),
       languageTag_(std::move(languageTag)) {}
 
+StageRenderer::~StageRenderer() {
+  if (composedTexture_ != nullptr) SDL_DestroyTexture(composedTexture_);
+}
+
+void StageRenderer::setComposed(bool composed) {
+  SDL_RendererInfo info;
+  composed_ = composed && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+              (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+  lastOps_.clear();
+}
+
 std::string StageRenderer::artKey(const std::string& art, int w, int h) {
   return "a|" + art + "|" + std::to_string(w) + "x" + std::to_string(h);
 }
@@ -86,15 +97,99 @@ void StageRenderer::draw(engine::VisualNode& stage, int w, int h) {
     if (!covered) hiddenBelow_ = 0;
   }
   stats_ = Stats{};
-  if (!covered) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderClear(renderer_);
-  }
-  SDL_RenderSetClipRect(renderer_, &all);
+  ops_.clear();
+  if (!covered) ops_.push_back(DrawOp{nullptr, 0, SDL_FRect{0, 0, float(w), float(h)}, all});
   elementIndex_ = 0;
   drawNode(stage, Transform{}, all);
+  present();
+}
+
+// A copy, inside its clip and `clip` both.
+void StageRenderer::issue(const DrawOp& op, const SDL_Rect& clip) {
+  SDL_Rect inside{0, 0, 0, 0};
+  if (!SDL_IntersectRect(&op.clip, &clip, &inside)) return;
+  SDL_RenderSetClipRect(renderer_, &inside);
+  if (op.texture == nullptr) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &inside);
+    return;
+  }
+  SDL_SetTextureColorMod(op.texture, op.colour, op.colour, op.colour);
+  SDL_SetTextureAlphaMod(op.texture, op.alpha);
+  SDL_SetTextureBlendMode(op.texture, op.blend);
+  if (op.flip == SDL_FLIP_NONE) {
+    SDL_RenderCopyF(renderer_, op.texture, nullptr, &op.dst);
+  } else {
+    SDL_RenderCopyExF(renderer_, op.texture, nullptr, &op.dst, 0, nullptr,
+                      static_cast<SDL_RendererFlip>(op.flip));
+  }
+}
+
+void StageRenderer::present() {
+  if (!compose()) {
+    const SDL_Rect all{0, 0, outW_, outH_};
+    for (const auto& op : ops_) {
+      if (op.texture == nullptr) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderClear(renderer_);
+      } else {
+        issue(op, all);
+      }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  }
+}
+
+// Draws what changed into the composed texture and copies it out; false if it cannot be made.
+bool StageRenderer::compose() {
+  if (!composed_) return false;
+  if (composedTexture_ == nullptr || composedW_ != outW_ || composedH_ != outH_) {
+    if (composedTexture_ != nullptr) SDL_DestroyTexture(composedTexture_);
+    composedTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_TARGET, outW_, outH_);
+    composedW_ = outW_;
+    composedH_ = outH_;
+    lastOps_.clear();
+    if (composedTexture_ == nullptr) {
+      composed_ = false;
+      return false;
+    }
+    SDL_SetTextureScaleMode(composedTexture_, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(composedTexture_, SDL_BLENDMODE_NONE);
+  }
+  SDL_Texture* output = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, composedTexture_) != 0) {
+    composed_ = false;
+    return false;
+  }
+  const SDL_Rect all{0, 0, outW_, outH_};
+  FrameDamage damage;
+  if (lastOps_.empty()) {
+    damage.whole = true;
+  } else {
+    damage = frameDamage(lastOps_, ops_, outW_, outH_);
+  }
+  if (damage.whole) damage.rects = {all};
+  for (const SDL_Rect& place : damage.rects) {
+    // Nothing of the last frame shows through what is drawn again.
+    SDL_RenderSetClipRect(renderer_, &place);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &place);
+    for (const auto& op : ops_) {
+      const SDL_Rect b = op.bounds();
+      if (SDL_HasIntersection(&b, &place)) issue(op, place);
+    }
+  }
+  stats_.redrawn = damage.whole ? -1 : static_cast<int>(damage.rects.size());
   SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderTarget(renderer_, output);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, composedTexture_, nullptr, &all);
+  lastOps_ = ops_;
+  return true;
 }
 
 void StageRenderer::planFrame(engine::VisualNode& stage, Plan& plan) {
@@ -171,23 +266,21 @@ void StageRenderer::prepare(const std::string& art, float stageW, float stageH, 
 }
 
 void StageRenderer::drawTexture(const TextureCache::Texture& t, const SDL_FRect& dst, bool flipX,
-                                bool flipY, double alpha) {
+                                bool flipY, double alpha, const SDL_Rect& clip) {
   if (t.texture == nullptr) return;
   const auto a = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+  DrawOp op;
+  op.texture = t.texture;
+  op.serial = t.serial;
+  op.dst = dst;
+  op.clip = clip;
+  op.alpha = a;
   // Premultiplied colour fades with its alpha; straight colour only by alpha.
-  const Uint8 c = cache_.premultiplied() ? a : 255;
-  SDL_SetTextureColorMod(t.texture, c, c, c);
-  SDL_SetTextureAlphaMod(t.texture, a);
+  op.colour = cache_.premultiplied() ? a : 255;
   // An opaque picture at full alpha replaces what is beneath: no need to read it back.
-  SDL_SetTextureBlendMode(t.texture,
-                          t.opaque && a == 255 ? SDL_BLENDMODE_NONE : cache_.blendMode());
-  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  if (flip == 0) {
-    SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
-  } else {
-    SDL_RenderCopyExF(renderer_, t.texture, nullptr, &dst, 0, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
-  }
+  op.blend = t.opaque && a == 255 ? SDL_BLENDMODE_NONE : cache_.blendMode();
+  op.flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  ops_.push_back(op);
   ++stats_.draws;
 }
 
@@ -224,14 +317,14 @@ void StageRenderer::drawNode(engine::VisualNode& node, const Transform& parent,
     if (planning_ != nullptr) {
       plan(node, index, dst, rect, clip, t.alpha, pw, ph);
     } else if (node.glow() && index >= hiddenBelow_) {
-      drawGlow(node, dst, pw, ph, t.alpha);
+      drawGlow(node, dst, pw, ph, t.alpha, clip);
     }
     if (planning_ == nullptr && index >= hiddenBelow_ && SDL_HasIntersection(&rect, &clip)) {
       if (const std::string& art = artOf(node); !art.empty()) {
         const auto& tex =
             cache_.get(artKey(art, pw, ph), [&] { return art_.rasterize(art, pw, ph); });
         noteOpacity(art, tex);
-        drawTexture(tex, dst, flipX, flipY, t.alpha);
+        drawTexture(tex, dst, flipX, flipY, t.alpha, clip);
       }
       if (const auto& style = node.textStyle(); style && !node.text().empty()) {
         const std::string lang = textLanguage(node.text(), tag_);
@@ -240,7 +333,7 @@ void StageRenderer::drawNode(engine::VisualNode& node, const Transform& parent,
             cache_.get(
                 textKey(node.text(), *style, lang, pw, ph),
                 [&] { return text_.rasterize(node.text(), *style, pw, ph, pxPerUnit, lang); }),
-            dst, flipX, flipY, t.alpha);
+            dst, flipX, flipY, t.alpha, clip);
       }
     }
   }
@@ -250,10 +343,8 @@ void StageRenderer::drawNode(engine::VisualNode& node, const Transform& parent,
   if (clips) {
     inner = intersect(clip, rect);
     if (SDL_RectEmpty(&inner)) return;
-    if (planning_ == nullptr) SDL_RenderSetClipRect(renderer_, &inner);
   }
   for (const auto& child : node.children()) drawNode(*child, t, inner);
-  if (clips && planning_ == nullptr) SDL_RenderSetClipRect(renderer_, &clip);
 }
 
 // What the glow of an element depends on: the art of its subtree and where it sits.
@@ -288,7 +379,7 @@ void StageRenderer::paintSubtree(cairo_t* cr, const engine::VisualNode& node, bo
 }
 
 void StageRenderer::drawGlow(engine::VisualNode& node, const SDL_FRect& dst, int pw, int ph,
-                             double alpha) {
+                             double alpha, const SDL_Rect& clip) {
   const engine::Glow& g = *node.glow();
   const engine::Box& b = node.box();
   const double unitsToPx = pw / static_cast<double>(b.w);
@@ -310,7 +401,7 @@ void StageRenderer::drawGlow(engine::VisualNode& node, const SDL_FRect& dst, int
   const float padX = static_cast<float>(pad * dst.w / pw),
               padY = static_cast<float>(pad * dst.h / ph);
   drawTexture(tex, SDL_FRect{dst.x - padX, dst.y - padY, dst.w + 2 * padX, dst.h + 2 * padY}, false,
-              false, alpha);
+              false, alpha, clip);
 }
 
 }  // namespace desktop

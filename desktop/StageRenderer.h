@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "desktop/FrameDamage.h"
 #include "desktop/RasterPool.h"
 #include "desktop/SvgLibrary.h"
 #include "desktop/TextRasterizer.h"
@@ -23,6 +24,9 @@ class StageRenderer {
   // `languageTag` names the current language (texts in other scripts find their own).
   StageRenderer(SDL_Renderer* renderer, SvgLibrary& art, TextRasterizer& text, TextureCache& cache,
                 std::function<std::string()> languageTag);
+  ~StageRenderer();
+  StageRenderer(const StageRenderer&) = delete;
+  StageRenderer& operator=(const StageRenderer&) = delete;
 
   // Draws the stage stretched to w x h pixels (exact fit, top left) over a cleared output.
   // What lies entirely beneath an opaque picture covering the whole output is neither
@@ -32,14 +36,24 @@ class StageRenderer {
   void setPool(RasterPool* pool) {
     pool_ = pool;
   }
+  // Frames are composed in a texture of the output's size that keeps what did not change:
+  // only the places where this frame's copies differ from the last frame's are drawn again,
+  // then the whole texture is copied out once. Where the renderer has no target textures,
+  // every frame is drawn whole.
+  void setComposed(bool composed);
+  // The composed texture's content was lost (the renderer's targets were reset).
+  void forgetComposed() {
+    lastOps_.clear();
+  }
 
   // Rasterises art of a box of stageW x stageH units for an output of w x h pixels, ahead of
   // its first use (the loading screen does this).
   void prepare(const std::string& art, float stageW, float stageH, int w, int h);
 
   struct Stats {
-    int nodes = 0;  // elements visited
-    int draws = 0;  // textures drawn
+    int nodes = 0;    // elements visited
+    int draws = 0;    // textures drawn
+    int redrawn = 0;  // places of the composed texture drawn again (-1: all of it)
   };
   const Stats& stats() const {
     return stats_;
@@ -78,8 +92,12 @@ class StageRenderer {
   void rasterizeAhead(const Plan& plan);
   void noteOpacity(const std::string& art, const TextureCache::Texture& t);
   void drawTexture(const TextureCache::Texture& t, const SDL_FRect& dst, bool flipX, bool flipY,
-                   double alpha);
-  void drawGlow(engine::VisualNode& node, const SDL_FRect& dst, int pw, int ph, double alpha);
+                   double alpha, const SDL_Rect& clip);
+  void drawGlow(engine::VisualNode& node, const SDL_FRect& dst, int pw, int ph, double alpha,
+                const SDL_Rect& clip);
+  void issue(const DrawOp& op, const SDL_Rect& clip);
+  void present();
+  bool compose();
   std::string glowSignature(const engine::VisualNode& node) const;
   void paintSubtree(cairo_t* cr, const engine::VisualNode& node, bool self);
 
@@ -97,6 +115,10 @@ class StageRenderer {
   std::string tag_;
   double kx_ = 1, ky_ = 1;
   Stats stats_;
+  std::vector<DrawOp> ops_, lastOps_;  // this frame's copies; those in the composed texture
+  bool composed_ = false;
+  SDL_Texture* composedTexture_ = nullptr;
+  int composedW_ = 0, composedH_ = 0;
   std::uint64_t bursts_ = 0;
 };
 

@@ -98,6 +98,7 @@ const TextureCache::Texture& TextureCache::get(const std::string& key,
     e.texture.h = cairo_image_surface_get_height(raster.get());
     e.texture.texture = upload(raster.get());
     e.texture.opaque = e.texture.texture != nullptr && isOpaque(raster.get());
+    e.texture.serial = uploads_;
     e.bytes = static_cast<std::uint64_t>(e.texture.w) * static_cast<std::uint64_t>(e.texture.h) * 4;
   }
   e.frame = frame_;

@@ -24,7 +24,8 @@ class TextureCache {
   struct Texture {
     SDL_Texture* texture = nullptr;  // null: nothing to draw (remembered, so not retried)
     int w = 0, h = 0;
-    bool opaque = false;  // every pixel fully opaque: drawn without blending at full alpha
+    bool opaque = false;       // every pixel fully opaque: drawn without blending at full alpha
+    std::uint64_t serial = 0;  // which upload this is, unique for the cache's life
   };
 
   // The texture of `key`, made from `make()` the first time it is asked for.

@@ -262,6 +262,7 @@ void WindowRun::openDrawing() {
   p.renderer = std::make_unique<StageRenderer>(p.window->renderer(), *p.svg, *p.text, *p.cache,
                                                [this] { return parts_->game->languageTag(); });
   p.renderer->setPool(p.pool.get());
+  p.renderer->setComposed(true);
 }
 
 void WindowRun::planLoading() {

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
+#include "RasterDifference.h"
 #include "RenderFixture.h"
 
 namespace desktop::testing {
@@ -164,6 +166,63 @@ TEST(DrawTest, ThePoolMakesNothingAWholeOpaquePictureHides) {
   EXPECT_EQ(f.renderer.stats().draws, 2);
   EXPECT_EQ(f.pixel(150, 150).r, 255);
   EXPECT_EQ(f.pixel(300, 300).g, 255);
+}
+
+// A composed frame redraws only where the copies changed; after every kind of change it must
+// show exactly what drawing the whole frame afresh shows.
+TEST(ComposedFrameTest, EachFrameEqualsTheFrameDrawnWhole) {
+  RenderFixture f(std::string(kPieces) +
+                  "symbol Wall\n  box 0 0 1280 720\n  art square.svg\n"
+                  "symbol Scene\n  size 1280 720\n  child a Red 100 100\n  child b Blue 150 150\n"
+                  "  child w Window 500 300\n  child g Green 900 400\n"
+                  "  child wall Wall 0 0 hidden\n");
+  f.renderer.setComposed(true);
+  auto& scene = f.place("Scene", "scene");
+  auto node = [&](const char* name) { return scene.find(name); };
+  // The same tree drawn whole, every frame, on a canvas of its own.
+  OffscreenCanvas wholeCanvas(1280, 720);
+  TextureCache wholeCache(wholeCanvas.renderer(), 256u << 20);
+  StageRenderer whole(wholeCanvas.renderer(), f.svg, f.text, wholeCache, [] { return "en"; });
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    int redrawn;  // places drawn again; -1: everything
+  };
+  const Step steps[] = {
+      {"first frame", [] {}, -1},
+      {"nothing changed", [] {}, 0},
+      {"moved under another", [&] { node("a")->setPosition(120, 110); }, 1},
+      {"faded over another", [&] { node("b")->setAlpha(0.5f); }, 1},
+      {"hidden", [&] { node("g")->setVisible(false); }, 1},
+      {"shown again", [&] { node("g")->setVisible(true); }, 1},
+      {"moved half out of its clip", [&] { node("w")->find("inside")->setX(60); }, 1},
+      {"two apart at once",
+       [&] {
+         node("a")->setScale(1.5f, 1.5f);
+         node("g")->setX(1000);
+       },
+       2},
+      {"the same pictures in another order",
+       [&] {
+         scene.removeChild(*node("a"));
+         auto& a = scene.addChild(f.runtime->create("Red", "a"));
+         a.setPosition(120, 110);
+         a.setScale(1.5f, 1.5f);
+       },
+       -1},
+      {"an opaque wall over everything", [&] { node("wall")->setVisible(true); }, -1},
+      {"the wall gone", [&] { node("wall")->setVisible(false); }, -1},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    f.render();
+    EXPECT_EQ(f.renderer.stats().redrawn, step.redrawn) << step.name;
+    whole.draw(f.runtime->stage(), 1280, 720);
+    Raster want = wholeCanvas.snapshot();
+    const RasterDifference d = differenceOf(f.image.get(), want.get());
+    EXPECT_TRUE(d.comparable) << step.name;
+    EXPECT_EQ(d.worst, 0) << step.name;
+  }
 }
 
 TEST(DrawTest, MissingArtIsReportedOnceAndDrawsNothing) {
