@@ -96,6 +96,15 @@ def window(s, x, y, w, h):
            extra='opacity="0.06"')
 
 
+def hall_door(s):
+    # the door to the hall as bg1 sees it, 170 x 480, shut; s20 shows its right edge
+    s.rect(0, 0, 170, 480, s.lin(WOOD_L, WOOD_D), 4, INK, 4)
+    s.rect(12, 12, 146, 468, s.lin(LEATHER, WOOD_D, 0.8, 1), 2, INK, 3)
+    for py in (30, 250):
+        s.rect(28, py, 114, 190, "none", 4, BRASS_D, 3)
+    t.door_handle(s, 138, 216, 0.62)
+
+
 def bg1(s):
     room(s, floor_y=560, rail=390, rug=(440, 460))
     # the window the light comes from, dusk outside, curtains drawn aside
@@ -106,12 +115,7 @@ def bg1(s):
     s.rect(288, 236, 170, 12, s.lin(WOOD_L, WOOD_D), 2, INK, 2.5)
     s.poly([(300, 248), (316, 248), (300, 266)], WOOD_D, INK, 2)
     s.poly([(446, 248), (430, 248), (446, 266)], WOOD_D, INK, 2)
-    # the door to the hall
-    s.rect(700, 90, 170, 480, s.lin(WOOD_L, WOOD_D), 4, INK, 4)
-    s.rect(712, 102, 146, 468, s.lin(LEATHER, WOOD_D, 0.8, 1), 2, INK, 3)
-    for py in (120, 340):
-        s.rect(728, py, 114, 190, "none", 4, BRASS_D, 3)
-    t.door_handle(s, 838, 306, 0.62)
+    placed(s, 700, 90, 1, hall_door)
     # the side table under the cup
     s.shadow(1218, 600, 60, 8, 0.4)
     s.ellipse(1218, 446, 58, 14, s.lin(WOOD_L, WOOD_D), INK, 3)
@@ -237,11 +241,7 @@ def bg_s20(s):
         return 550 + (x - 885) * k, 10 + (y - 90) * k
     # the door to the hall, shut, on the clock's left
     dx, dy = at(700, 90)
-    s.rect(dx, dy, 170 * k, 480 * k, s.lin(WOOD_L, WOOD_D), 4, INK, 4)
-    s.rect(dx + 12 * k, dy + 12 * k, 146 * k, 468 * k, s.lin(LEATHER, WOOD_D, 0.8, 1), 2, INK, 3)
-    for py in (120, 340):
-        s.rect(dx + 28 * k, at(0, py)[1], 114 * k, 190 * k, "none", 4, BRASS_D, 3)
-    s.rect(dx + 130 * k, at(0, 310)[1], 16 * k, 40 * k, s.lin(BRASS_L, BRASS_D), 5, INK, 2)
+    placed(s, dx, dy, k, hall_door)
     # the bookcase on its right
     bx, by = at(1040, 90)
     placed(s, bx, by, k, bookcase, 0, 0, 130, 300)
