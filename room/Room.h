@@ -184,7 +184,8 @@ class Room : public engine::Behavior, public engine::Inspectable {
   void showCount();
   void validate() const;
   void shakeStep(int item, std::size_t step);
-  // The counted item's targets that still wait for a piece glow a while (CountedItem::waitingGlow).
+  // The counted item's targets that still wait for a piece glow a while, when `hotspot` is one
+  // of its rows' (CountedItem::waitingGlow).
   void glowWaitingTargets(int hotspot);
 
   engine::VisualNode& node_;

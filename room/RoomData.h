@@ -143,8 +143,9 @@ struct CountedItem {
   std::string numberField = "butt_txt";  // text child of the icon
   std::string allPlaced;                 // set once every Piece row is done ("vvg")
   std::string thenScene;                 // and the room goes there ("s20")
-  // A piece tried on one of its hotspots before all are held: every target still waiting for a
-  // piece glows this long, so the refusal reads "all of them at once", not "wrong place".
+  // A piece tried on one of its hotspots before all are held, or an empty hand pressed there:
+  // every target still waiting for a piece glows this long, so the refusal reads "all of them at
+  // once", not "wrong place", and an empty-handed press shows where the pieces go.
   engine::Millis waitingGlow = 0;  // 0: only the icon's shake
   engine::Glow waitingGlowLook{9, 9, 0xffe9a0};
 };

@@ -189,7 +189,10 @@ bool Room::rowApplies(const UseRow& row, int item, int hotspot) const {
 
 void Room::hitfunction(engine::VisualNode& hotspot) {
   const int n = numberAfter(hotspot.name(), data_.params.useHotspotPrefix.size());
-  if (selected_ == 0) return;
+  if (selected_ == 0) {
+    glowWaitingTargets(n);
+    return;
+  }
   const int k = selected_;
   bool used = false;
   for (const auto& row : data_.uses) {
@@ -206,12 +209,12 @@ void Room::hitfunction(engine::VisualNode& hotspot) {
   playEffect(engine::Effect::Wrong);
   selected_ = 0;
   shakeIcon(k);
-  if (k == data_.counted.item) glowWaitingTargets(n);
+  if (k == data_.counted.item && !flags_.get(data_.counted.complete)) glowWaitingTargets(n);
 }
 
 void Room::glowWaitingTargets(int hotspot) {
   const CountedItem& c = data_.counted;
-  if (c.waitingGlow <= 0 || flags_.get(c.complete)) return;
+  if (c.waitingGlow <= 0) return;
   auto isPieceRowOf = [&](const UseRow& r) {
     return r.kind == UseKind::Piece && r.item == c.item && r.hotspot == hotspot;
   };

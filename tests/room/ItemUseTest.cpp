@@ -350,22 +350,38 @@ TEST(CountedItem, CountsPiecesUpThenEachLetterSpendsOneUntilTheIconLeaves) {
   EXPECT_EQ(f.room().scene(), "s4");
 }
 
-TEST(CountedItem, APieceTriedBeforeAllAreHeldLightsEveryLetterForAWhile) {
+TEST(CountedItem, APieceTooEarlyOrAnEmptyHandLightsEveryLetterStillWaitingForAWhile) {
   RoomFixture f;
   f.pick(1);
   f.press("hit2");
   f.press("pieces17");
   f.press("pieces18");
   const char* letters[] = {"ylow/h", "ylow/e", "ylow/l", "ylow/o"};
+  auto expectGlowing = [&](std::vector<bool> on) {
+    for (size_t i = 0; i < on.size(); ++i) EXPECT_EQ(glows(f, letters[i]), on[i]) << letters[i];
+  };
   f.press("obj2");
   f.press("hitobj6");
-  for (const char* l : letters) EXPECT_TRUE(glows(f, l)) << l;
+  expectGlowing({true, true, true, true});
   f.wait(500);
-  for (const char* l : letters) EXPECT_FALSE(glows(f, l)) << l;
+  expectGlowing({false, false, false, false});
   // Another item on a letter is only wrong: the letters stay dark.
   f.press("obj5");
   f.press("hitobj6");
-  for (const char* l : letters) EXPECT_FALSE(glows(f, l)) << l;
+  expectGlowing({false, false, false, false});
+  // All held and one placed: an empty hand on a letter lights the three still waiting, and a
+  // piece now goes in without a glow.
+  f.press("pieces19");
+  f.press("pieces20");
+  f.press("obj2");
+  f.press("hitobj5");
+  f.wait(500);
+  f.press("hitobj6");
+  expectGlowing({false, true, true, true});
+  f.wait(500);
+  f.press("obj2");
+  f.press("hitobj6");
+  expectGlowing({false, false, false, false});
 }
 
 TEST(Consumption, APuzzleConsumesItsItemOnceEvenWhenCalledAgain) {
