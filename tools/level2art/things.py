@@ -169,9 +169,10 @@ def matchbox(s):
 
 def starkey(s):
     s.shadow(50, 54, 44, 5, 0.3)
-    s.circle(18, 28, 14, "none", BRASS_D, 9)
-    s.circle(18, 28, 14, "none", BRASS_L, 4)
-    s.rect(30, 24, 44, 8, s.lin(BRASS_L, BRASS_D), 3, INK, 2)
+    # the ring's thick stroke kept inside the picture, so no view cuts it flat
+    s.circle(20, 28, 14, "none", BRASS_D, 9)
+    s.circle(20, 28, 14, "none", BRASS_L, 4)
+    s.rect(32, 24, 42, 8, s.lin(BRASS_L, BRASS_D), 3, INK, 2)
     star(s, 82, 28, 14, s.lin(BRASS_L, BRASS_D))
 
 
