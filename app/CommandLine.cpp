@@ -38,6 +38,8 @@ const char* usage() {
                         with expectations of its scene and flags, for the game to replay
   --from FILE           with --check-winnable: play FILE's lines in the room first and explore
                         what can be reached from there
+  --threads N           with --check-winnable: rooms explored side by side (default: one per
+                        processor)
   --help                this text
 )";
 }
@@ -90,6 +92,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       c.checkFrom = value(i, a);
     } else if (a == "--state-limit") {
       whole(i, a, c.stateLimit);
+    } else if (a == "--threads") {
+      whole(i, a, c.threads);
     } else if (a == "--seed") {
       whole(i, a, c.seed);
     } else {

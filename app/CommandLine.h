@@ -24,6 +24,7 @@ struct CommandLine {
   std::string lastStateScript;             // --last-state-script FILE
   std::size_t stateLimit = 0;              // --state-limit N (0: none)
   std::string checkFrom;                   // --from FILE: lines played in the room first
+  unsigned threads = 0;                    // --threads N (0: one per processor)
   std::string error;                       // set when the arguments are wrong
 };
 

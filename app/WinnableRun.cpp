@@ -1,7 +1,9 @@
 #include "app/WinnableRun.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 #include "app/Game.h"
 #include "winnable/Explorer.h"
@@ -40,6 +42,9 @@ int checkWinnable(const CommandLine& commandLine) {
     }
     for (std::string line; std::getline(in, line);) prefix.push_back(line);
   }
+  const unsigned threads = commandLine.threads != 0
+                               ? commandLine.threads
+                               : std::max(1u, std::thread::hardware_concurrency());
   int status = 0;
   for (const auto& name : commandLine.checkWinnable) {
     const winnable::LevelEntry* level = winnable::findLevel(name);
@@ -53,7 +58,7 @@ int checkWinnable(const CommandLine& commandLine) {
                                           {.startLines = level->startLines,
                                            .prefix = prefix,
                                            .stateLimit = commandLine.stateLimit,
-                                           .threads = 4});
+                                           .threads = threads});
     winnable::printReport(report, name, std::cout);
     if (report.deadEnds > 0 || !report.failedActions.empty()) status = 1;
     if (!write(commandLine.deadEndScript, report.deadEndScript) ||

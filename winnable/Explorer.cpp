@@ -5,9 +5,12 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <sstream>
 #include <thread>
 #include <unordered_map>
 
@@ -49,6 +52,10 @@ Key keyOf(const std::string& snapshot) {
   for (unsigned char c : snapshot) fnv = (fnv ^ c) * 0x100000001b3ULL;
   return {std::hash<std::string>{}(snapshot), fnv};
 }
+
+// Rooms kept standing in states of the next depth, some 100 KB each; beyond them, states
+// replay their path.
+constexpr std::size_t kLiveRoomLimit = 20000;
 
 // A state, reached from its parent by one action; the first path found is a shortest one.
 struct State {
@@ -101,56 +108,132 @@ struct Outcome {
   bool won = false;
   std::string scene;
   std::vector<std::string> had;
+  // The room standing in the state it led to, handed on to that state's expansion so that it
+  // need not be rebuilt there; none when the room went on to other actions.
+  std::unique_ptr<RoomProbe> room;
 };
 
-Outcome outcomeOf(const RoomProbe& probe, PlayerAction action) {
+Outcome outcomeOf(const RoomProbe& probe, PlayerAction action, const std::string& snapshot) {
   const auto had = probe.had();
   action.label.clear();
-  return {std::move(action),
-          keyOf(probe.snapshot()),
-          probe.exitReached(),
-          probe.room().scene(),
-          {had.begin(), had.end()}};
+  return {std::move(action),    keyOf(snapshot),          probe.exitReached(),
+          probe.room().scene(), {had.begin(), had.end()}, nullptr};
 }
 
 // Everything tried from one state: the actions that changed it, and those that failed.
 struct Expansion {
-  std::vector<Outcome> outcomes;
+  std::vector<Outcome> outcomes;  // in the order the room offered the actions
   std::vector<std::string> failed;
   std::size_t tried = 0;
+  std::size_t built = 0;
 };
 
-Expansion expand(const RoomSource& source, const std::vector<std::string>& path) {
-  Expansion e;
-  auto probe = std::make_unique<RoomProbe>(source);
-  probe->run(path);
-  const std::string here = probe->snapshot();
-  const auto offered = probe->actions();
-  bool standsHere = true;
-  for (const auto& offer : offered) {
-    if (!standsHere) {
-      probe = std::make_unique<RoomProbe>(source);
-      probe->run(path);
-    }
-    ++e.tried;
-    std::string error;
-    if (!probe->run(offer.lines, &error)) {
-      // A puzzle that cannot be solved from here (a timing game whose lever no longer starts
-      // it) is simply not on offer; anything else the runner refuses is a fault.
-      if (offer.kind != PlayerAction::Kind::Puzzle) e.failed.push_back(offer.label + ": " + error);
-      standsHere = false;
-      continue;
-    }
-    std::string key = probe->snapshot();
-    // A press that changed nothing leaves the probe standing for this state; paging the bar
-    // does not show in the snapshot, so after an item action the room is built again.
-    standsHere = key == here && offer.kind != PlayerAction::Kind::UseItem;
-    if (key == here) continue;
-    e.outcomes.push_back(outcomeOf(*probe, offer));
-  }
-  return e;
+// A room in a state, as far as the next action can tell: its snapshot; and what the snapshot
+// leaves out that a room kept standing could differ in from one built afresh by the state's
+// path: the bar's page (an item action's paging presses depend on it), how many random numbers
+// it has drawn, and whether anything runs on its clock (a running game's phase would depend on
+// how long the room has stood there).
+struct Standing {
+  std::string snapshot;
+  int page = 0;
+  long draws = 0;
+  bool settled = false;
+  bool operator==(const Standing&) const = default;
+};
+Standing standingOf(const RoomProbe& probe) {
+  return {probe.snapshot(), probe.room().bar().page(), probe.randomDraws(), probe.settled()};
 }
 
+// What a snapshot says of the flags, counters and items held: an action that changed them
+// cannot be undone by going back, so its room is handed on instead.
+std::string progressOf(const std::string& snapshot) {
+  std::string out;
+  std::istringstream in(snapshot);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("flags", 0) == 0 || line.rfind("counters", 0) == 0 ||
+        line.rfind("items", 0) == 0) {
+      out += line;
+      out += '\n';
+    }
+  }
+  return out;
+}
+
+// Expands one state on a room standing in it: the room handed on by the action that led there,
+// or one built afresh that replays the state's path. A room that an action took elsewhere is
+// brought back by its back button where that undoes the action, or handed on to the state it
+// is in now; otherwise the next action gets a room built afresh.
+struct Expander {
+  const RoomSource& source;
+  std::function<std::vector<std::string>()> path;
+  // Whether a room standing in the given state is worth handing on (a state not known yet).
+  std::function<bool(const Key&)> handOn;
+  bool reuse = true;
+
+  std::unique_ptr<RoomProbe> rebuilt(Expansion& e) const {
+    ++e.built;
+    auto probe = std::make_unique<RoomProbe>(source);
+    probe->run(path());
+    return probe;
+  }
+
+  // Brings the room back into `here` by the given lines; false (the room is lost) if it is then
+  // not indistinguishable from a room built into `here` by its path.
+  static bool restored(RoomProbe& probe, const std::vector<std::string>& lines,
+                       const Standing& here) {
+    return probe.run(lines) && probe.run(probe.pageTo(here.page)) && standingOf(probe) == here;
+  }
+
+  Expansion expand(std::unique_ptr<RoomProbe> probe) const {
+    Expansion e;
+    if (probe == nullptr) probe = rebuilt(e);
+    const Standing here = standingOf(*probe);
+    const auto offered = probe->actions();
+    for (std::size_t n = 0; n < offered.size(); ++n) {
+      const PlayerAction& offer = offered[n];
+      if (probe == nullptr) probe = rebuilt(e);
+      ++e.tried;
+      std::string error;
+      if (!probe->run(offer.lines, &error)) {
+        // A puzzle that cannot be solved from here (a timing game whose lever no longer starts
+        // it) is simply not on offer; anything else the runner refuses is a fault.
+        if (offer.kind != PlayerAction::Kind::Puzzle) {
+          e.failed.push_back(offer.label + ": " + error);
+        }
+        probe.reset();
+        continue;
+      }
+      const Standing after = standingOf(*probe);
+      // Only a settled room is kept for another state or brought back into this one: a game
+      // running on its clock would be in another phase than in a room built afresh.
+      const bool keep = reuse && here.settled;
+      if (after.snapshot == here.snapshot) {
+        // Nothing changed; an item action may have paged the bar.
+        if (offer.kind == PlayerAction::Kind::UseItem && (!keep || !restored(*probe, {}, here))) {
+          probe.reset();
+        }
+        continue;
+      }
+      Outcome o = outcomeOf(*probe, offer, after.snapshot);
+      const bool last = n + 1 == offered.size();
+      const std::vector<std::string> back =
+          probe->exitReached() ? std::vector<std::string>{} : probe->backLines();
+      if (!keep || !after.settled) {
+        probe.reset();
+      } else if (!last && !back.empty() &&
+                 progressOf(after.snapshot) == progressOf(here.snapshot)) {
+        // Only where the player stands changed (a move between views): going back undoes it.
+        if (!restored(*probe, back, here)) probe.reset();
+      } else if (!o.won && handOn(o.key)) {
+        o.room = std::move(probe);
+      } else {
+        probe.reset();
+      }
+      e.outcomes.push_back(std::move(o));
+    }
+    return e;
+  }
+};
 }  // namespace
 
 Report explore(const RoomSource& source, const ExploreOptions& options) {
@@ -201,39 +284,57 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
     }
     PlayerAction start;
     start.lines = options.prefix;
-    add(outcomeOf(probe, std::move(start)), -1);
+    add(outcomeOf(probe, std::move(start), probe.snapshot()), -1);
   }
   // Breadth first, one depth at a time: the states of a depth are expanded side by side, each
   // on rooms of its own, and their outcomes are taken in order, so the numbering (and with it
   // the shortest dead end reported) does not depend on the threads.
   report.complete = true;
   const unsigned threads = std::max(1u, options.threads);
+  // Rooms standing in a state of the next depth, by the state's place in it (a room takes
+  // some 100 KB; beyond the limit states replay their path).
+  std::vector<std::unique_ptr<RoomProbe>> live;
+  std::atomic<std::size_t> liveRooms{0};
+  live.resize(states.size());
   for (size_t begin = 0; begin < states.size();) {
     const size_t end = states.size();
     if (options.stateLimit != 0 && end >= options.stateLimit) {
       report.complete = false;
       break;
     }
-    std::vector<std::vector<std::string>> paths(end - begin);
-    for (size_t i = begin; i < end; ++i) {
-      if (!states[i].won) paths[i - begin] = pathOf(static_cast<int>(i));
-    }
     std::vector<Expansion> results(end - begin);
     std::atomic<size_t> nextJob{0};
     auto work = [&] {
       for (size_t job; (job = nextJob++) < results.size();) {
-        if (!states[begin + job].won) results[job] = expand(source, paths[job]);
+        const size_t i = begin + job;
+        if (states[i].won) continue;
+        const Expander expander{source, [&] { return pathOf(static_cast<int>(i)); },
+                                [&](const Key& k) {
+                                  // Read while no thread adds states: the index changes only
+                                  // between depths.
+                                  if (index.count(k) != 0) return false;
+                                  if (liveRooms.fetch_add(1) < kLiveRoomLimit) return true;
+                                  --liveRooms;
+                                  return false;
+                                },
+                                options.reuseRooms};
+        std::unique_ptr<RoomProbe> room = std::move(live[job]);
+        if (room != nullptr) --liveRooms;
+        results[job] = expander.expand(std::move(room));
       }
     };
     std::vector<std::thread> pool;
     for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
     work();
     for (auto& t : pool) t.join();
+    live.clear();
+    std::vector<std::unique_ptr<RoomProbe>> handedOn;
     for (size_t job = 0; job < results.size(); ++job) {
       const size_t i = begin + job;
       if (states[i].won) continue;
       Expansion& e = results[job];
       report.transitions += e.tried;
+      report.roomsBuilt += e.built;
       failed.insert(e.failed.begin(), e.failed.end());
       for (auto& o : e.outcomes) {
         used.insert(o.action.element);
@@ -243,11 +344,22 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
             if (line.rfind("press ", 0) == 0) used.insert(lastName(line.substr(6)));
           }
         }
+        std::unique_ptr<RoomProbe> room = std::move(o.room);
+        const size_t before = states.size();
         const int j = add(std::move(o), static_cast<int>(i));
         states[i].next.push_back(j);
+        if (states.size() > before) {
+          // States are numbered in order, so the next depth's job of state j is j - end.
+          handedOn.resize(states.size() - end);
+          handedOn.back() = std::move(room);
+        } else if (room != nullptr) {
+          --liveRooms;
+        }
       }
       states[i].expanded = true;
     }
+    live = std::move(handedOn);
+    live.resize(states.size() - end);
     begin = end;
   }
 
@@ -374,7 +486,7 @@ void printReport(const Report& r, const std::string& name, std::ostream& out) {
     out << '\n';
   };
   out << name << ": " << r.states << " states, " << r.transitions << " actions tried, "
-      << static_cast<long long>(r.seconds * 1000) << " ms\n";
+      << r.roomsBuilt << " rooms built, " << static_cast<long long>(r.seconds * 1000) << " ms\n";
   if (!r.complete) out << "not every state was explored: the state limit was reached\n";
   if (r.proven) out << "proven: the exit can be reached from every reachable state\n";
   if (r.deadEnds > 0) {

@@ -22,11 +22,15 @@ struct ExploreOptions {
   std::size_t stateLimit = 0;
   // Rooms explored side by side.
   unsigned threads = 1;
+  // Keep a room standing in a state for the next action instead of building it afresh by its
+  // path (off: every action on a room built afresh, to check that both agree).
+  bool reuseRooms = true;
 };
 
 struct Report {
   std::size_t states = 0;       // distinct states reached, the exit counted once
   std::size_t transitions = 0;  // actions tried
+  std::size_t roomsBuilt = 0;   // rooms built afresh to replay a state's path
   bool complete = false;        // every reachable state explored
   bool fromCheckpoint = false;  // explored from a prefix, not from the room's start
   bool proven = false;          // complete, and the exit reachable from every state

@@ -1,5 +1,7 @@
 #include "winnable/LevelTable.h"
 
+#include <memory>
+
 #include "levels/Levels.h"
 #include "room/RoomClasses.h"
 
@@ -93,10 +95,12 @@ const LevelEntry* findLevel(const std::string& name) {
 }
 
 RoomSource levelSource(const LevelEntry& level, const engine::Layout& layout) {
-  auto reveals = level.reveals ? level.reveals : [] { return levels::revealTable(); };
+  // Built once: the checker builds rooms by the hundred thousand.
+  auto reveals = std::make_shared<const room::RevealTable>(level.reveals ? level.reveals()
+                                                                         : levels::revealTable());
   return {&layout, level.symbol,
           [reveals](engine::ClassRegistry& classes, room::RoomHost& host) {
-            room::registerRoomClasses(classes, host, reveals());
+            room::registerRoomClasses(classes, host, *reveals);
             levels::registerLevelClasses(classes, host);
           },
           level.puzzles};

@@ -7,13 +7,20 @@
 
 namespace winnable {
 
-// The root as far as a room sees it: the score operation tells that the exit was reached.
-struct RoomProbe::Host : room::RoomHost {
+// The root as far as a room sees it: the score operation tells that the exit was reached; the
+// random numbers the room draws are counted.
+struct RoomProbe::Host : room::RoomHost, engine::RandomSource {
   explicit Host(engine::RandomSource& source) : randomSource(source) {}
 
   room::Room* room = nullptr;
   bool scored = false;
   engine::RandomSource& randomSource;
+  long draws = 0;
+
+  double next() override {
+    ++draws;
+    return randomSource.next();
+  }
 
   room::Room* bgClip() override {
     return room;
@@ -31,7 +38,7 @@ struct RoomProbe::Host : room::RoomHost {
   void incFunc() override {}
   void showScreen(const std::string&) override {}
   engine::RandomSource& random() override {
-    return randomSource;
+    return *this;
   }
 };
 
@@ -102,6 +109,14 @@ RoomProbe::~RoomProbe() = default;
 
 room::Room& RoomProbe::room() const {
   return *host_->room;
+}
+
+long RoomProbe::randomDraws() const {
+  return host_->draws;
+}
+
+bool RoomProbe::settled() const {
+  return !runtime_->clock().nextDue().has_value();
 }
 
 bool RoomProbe::exitReached() const {
@@ -187,15 +202,18 @@ bool RoomProbe::inPuzzle(const engine::VisualNode& node) const {
   return false;
 }
 
-std::vector<std::string> RoomProbe::bringIntoView(int item) const {
+std::vector<std::string> RoomProbe::pageTo(int wanted) const {
   const auto& bar = room().bar();
   const auto& p = bar.params();
   const int page = bar.page();
-  const int wanted = (bar.slotOf(item) - 1) / room::InventoryBar::kPageSize;
   std::vector<std::string> lines;
   for (int n = page; n < wanted; ++n) lines.push_back("press " + p.next);
   for (int n = page; n > wanted; --n) lines.push_back("press " + p.prev);
   return lines;
+}
+
+std::vector<std::string> RoomProbe::bringIntoView(int item) const {
+  return pageTo((room().bar().slotOf(item) - 1) / room::InventoryBar::kPageSize);
 }
 
 void RoomProbe::addItemActions(std::vector<PlayerAction>& out) const {
@@ -249,7 +267,7 @@ std::vector<PlayerAction> RoomProbe::actions() const {
         {PlayerAction::Kind::Press, "press " + path, n.name(), {"press " + path, wait()}});
   });
   addItemActions(out);
-  const engine::VisualNode* back = room().element(params.backButton);
+  const std::vector<std::string> leave = backLines();
   for (const auto& row : source_.puzzles) {
     const engine::VisualNode* widget = puzzleWidget(row);
     if (widget == nullptr) continue;
@@ -258,10 +276,10 @@ std::vector<PlayerAction> RoomProbe::actions() const {
     PlayerAction a{PlayerAction::Kind::Puzzle, "solve " + path, widget->name(), lines};
     a.lines.push_back(wait());
     if (!lines.empty()) out.push_back(a);
-    if (!lines.empty() && row.leaveHalfDone && back != nullptr && pressable(*back)) {
+    if (!lines.empty() && row.leaveHalfDone && !leave.empty()) {
       a.label = "solve " + path + " and leave at once";
-      a.lines.back() = "press " + scriptPath(*back);
-      a.lines.push_back(wait());
+      a.lines.pop_back();
+      a.lines.insert(a.lines.end(), leave.begin(), leave.end());
       out.push_back(std::move(a));
     }
     for (const auto& move : row.moves) {
@@ -330,6 +348,12 @@ std::string RoomProbe::snapshot() const {
     n->forEachDescendant(describe);
   }
   return o.str();
+}
+
+std::vector<std::string> RoomProbe::backLines() const {
+  const engine::VisualNode* back = room().element(room().params().backButton);
+  if (back == nullptr || !pressable(*back)) return {};
+  return {"press " + scriptPath(*back), wait()};
 }
 
 std::set<std::string> RoomProbe::had() const {

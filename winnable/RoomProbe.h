@@ -55,6 +55,10 @@ class RoomProbe {
   engine::Runtime& runtime() {
     return *runtime_;
   }
+  // How many random numbers the room has drawn (what it draws next depends on it).
+  long randomDraws() const;
+  // Nothing is due on the room's clock: no timer, no animation running.
+  bool settled() const;
   // The room has called its level's score operation: the exit was reached.
   bool exitReached() const;
 
@@ -66,6 +70,10 @@ class RoomProbe {
   // The states of scene elements are left out: the scene's entry step rebuilds them from the
   // flags.
   std::string snapshot() const;
+  // The lines that press the back button and let the clock run, if a press reaches it now.
+  std::vector<std::string> backLines() const;
+  // The presses that page the bar to the given page.
+  std::vector<std::string> pageTo(int page) const;
   // Flags that are set and items held, by name ("v3", "use2", "item 5").
   std::set<std::string> had() const;
 

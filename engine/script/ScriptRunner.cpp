@@ -34,10 +34,10 @@ constexpr double kMaxCoordinate = 1e6;
 
 std::vector<std::string> splitPath(const std::string& path) {
   std::vector<std::string> out;
-  std::stringstream s(path);
-  std::string part;
-  while (std::getline(s, part, '/')) {
-    if (!part.empty()) out.push_back(part);
+  for (size_t start = 0; start <= path.size();) {
+    const size_t slash = std::min(path.find('/', start), path.size());
+    if (slash > start) out.push_back(path.substr(start, slash - start));
+    start = slash + 1;
   }
   return out;
 }
@@ -291,8 +291,10 @@ void ScriptRunner::waitUntil(const std::vector<std::string>& w) {
   const std::string wanted = byState ? "state " + w[4] : w[3];
   // What PATH shows now, in the words of the expectation; empty while it does not exist yet.
   auto shown = [&]() -> std::string {
-    if (matches(path).empty()) return {};
-    VisualNode& node = resolve(path, false);  // stops the script if PATH is ambiguous
+    const std::vector<VisualNode*> found = matches(path);
+    if (found.empty()) return {};
+    // Several: resolve stops the script, PATH is ambiguous.
+    VisualNode& node = found.size() == 1 ? *found.front() : resolve(path, false);
     if (byState) return "state " + std::to_string(node.state());
     return node.visibleOnStage() ? "visible" : "hidden";
   };

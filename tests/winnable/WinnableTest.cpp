@@ -206,6 +206,30 @@ TEST(WinnableTest, WithoutTheWrongUseTheRoomIsProvenAndItsUnreachableContentList
   EXPECT_EQ(r.unusedHotspots, std::vector<std::string>{"hitobj2"});
 }
 
+// Rooms kept standing (brought back by the back button, handed on to the state an action led
+// to, the bar paged back) must explore exactly what rooms built afresh for every action do.
+TEST(WinnableTest, RoomsKeptStandingFindWhatRoomsBuiltAfreshFind) {
+  for (const bool withWrongUse : {true, false}) {
+    SCOPED_TRACE(withWrongUse ? "with the wrong use" : "without it");
+    TinyRoom tiny(withWrongUse);
+    const Report afresh =
+        explore(tiny.source(), {.startLines = {}, .prefix = {}, .reuseRooms = false});
+    for (const unsigned threads : {1u, 3u}) {
+      const Report kept =
+          explore(tiny.source(), {.startLines = {}, .prefix = {}, .threads = threads});
+      EXPECT_LT(kept.roomsBuilt, afresh.roomsBuilt);
+      EXPECT_EQ(kept.states, afresh.states);
+      EXPECT_EQ(kept.transitions, afresh.transitions);
+      EXPECT_EQ(kept.deadEnds, afresh.deadEnds);
+      EXPECT_EQ(kept.deadEndScript, afresh.deadEndScript);
+      EXPECT_EQ(kept.lost, afresh.lost);
+      EXPECT_EQ(kept.lastStateScript, afresh.lastStateScript);
+      EXPECT_EQ(kept.unusedHotspots, afresh.unusedHotspots);
+      EXPECT_EQ(kept.failedActions, afresh.failedActions);
+    }
+  }
+}
+
 TEST(WinnableTest, TheSnapshotKeepsTheItemsAsASetAndLeavesSceneElementsOut) {
   TinyRoom tiny(false);
   RoomProbe probe(tiny.source());
