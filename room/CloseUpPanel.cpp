@@ -1,6 +1,7 @@
 #include "room/CloseUpPanel.h"
 
 #include "engine/Runtime.h"
+#include "engine/Tweener.h"
 
 namespace room {
 
@@ -14,8 +15,16 @@ void CloseUpPanel::open(std::function<void()> onClose) {
   if (panel == nullptr) return;
   open_ = true;
   panel->show();
-  panel->runtime().tweens().to(*panel, {.x = style_.openX, .y = style_.openY}, style_.slideIn);
-  if (auto* button = panel->find(spec_.close)) {
+  engine::VisualNode* button = panel->find(spec_.close);
+  // The close button comes with the panel at rest: while it slid in, it moved under the pointer
+  // of whoever aimed at it.
+  engine::NodeRef buttonRef(button);
+  if (button != nullptr) button->hide();
+  panel->runtime().tweens().to(*panel, {.x = style_.openX, .y = style_.openY}, style_.slideIn,
+                               engine::Ease::OutQuad, [buttonRef, this] {
+                                 if (open_ && buttonRef) buttonRef->show();
+                               });
+  if (button != nullptr) {
     button->setHandCursor(true);
     button->on(style_.closeOn, "closefun", [onClose](const engine::PointerEvent&) { onClose(); });
   }
