@@ -181,6 +181,7 @@ class Room : public engine::Behavior, public engine::Inspectable {
   // The element `press` names (below `within` when given) applies its rules when pressed.
   void armPress(const Press& press, const std::string& within = {});
   void closePanel(CloseUpPanel& panel);
+  void showUnderneath(CloseUpPanel& panel, bool shown);
   void showCount();
   void validate() const;
   void shakeStep(int item, std::size_t step);

@@ -45,6 +45,9 @@ struct PanelStyle {
   engine::Millis slideOut = 500;
   engine::PointerType closeOn = engine::PointerType::Click;
   bool keepsSelection = false;  // opening keeps the item selected (level 1)
+  // A panel opened over another shows this element of its own, if the layout draws it: the edge
+  // of the panel beneath, so closing the top one and finding the other is no surprise.
+  std::string underneath = "under_mc";
 };
 
 struct RoomParams {

@@ -119,7 +119,9 @@ void Room::openPanel(CloseUpPanel& panel) {
   flags_.set(c.openFlag.empty() ? "panelvar1" : c.openFlag);
   playEffect(engine::Effect::Slide);
   if (auto* i = icon(c.item)) i->hide();
+  const bool overAnother = panelOpen();
   panel.open([this, &panel] { closePanel(panel); });
+  showUnderneath(panel, overAnother);
   armCloseUp(c);
   for (const auto& a : c.onOpen) run(a);
 }
@@ -148,9 +150,24 @@ void Room::closePanel(CloseUpPanel& panel) {
   host_.setOphideVisible(panelOpen());
   selected_ = 0;
   block(&panel, false);
+  showUnderneath(panel, false);
+  // A panel left open alone no longer lies over another.
+  const auto isOpen = [](const auto& p) { return p->isOpen(); };
+  if (std::count_if(panels_.begin(), panels_.end(), isOpen) == 1) {
+    for (const auto& p : panels_) {
+      if (p->isOpen()) showUnderneath(*p, false);
+    }
+  }
   flags_.set(c.openFlag.empty() ? "panelvar1" : c.openFlag, false);
   apply(c.closing);
   fillnull();
+}
+
+void Room::showUnderneath(CloseUpPanel& panel, bool shown) {
+  engine::VisualNode* node = panel.node();
+  const std::string& name = data_.params.panels.underneath;
+  if (node == nullptr || name.empty()) return;
+  if (auto* under = node->find(name)) under->setVisible(shown);
 }
 
 bool Room::closeUp(int item) {
