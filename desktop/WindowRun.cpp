@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <iostream>
+#include <sstream>
 
 #include "app/DataFolders.h"
 #include "app/Game.h"
@@ -96,7 +98,7 @@ struct WindowRun::Parts {
   std::unique_ptr<ScriptRecorder> recorder;
   std::unique_ptr<GameInput> input;
   std::unique_ptr<Session> session;
-  bool timed = false;              // the first frame's time is said once
+  bool timed = false;  // the first frame's time is said once
   // The renderer's raster bursts when the heap was last trimmed (the loading counts as one).
   std::optional<std::uint64_t> trimmedAfter;
 
@@ -135,13 +137,21 @@ int WindowRun::exec() {
       return 2;
     }
   }
-  // Layouts that do not hold together stop the start before anything is drawn.
-  if (!app::Game::layoutHolds(gameOptions(), std::cerr)) return 2;
-  // The loading screen's art is made while the window and its GL context are.
+  // Layouts that do not hold together stop the start before anything is drawn. They are
+  // checked, and the loading screen's art is made, while the window and its GL context are
+  // (the window is shown only once the game has started).
+  std::ostringstream layoutErrors;
+  auto layoutsHold = std::async(std::launch::async, [this, &layoutErrors] {
+    return app::Game::layoutHolds(gameOptions(), layoutErrors);
+  });
   const SDL_Rect bounds = Window::initialBounds(!commandLine_.windowed);
   ArtPrefetch prefetch(app::Game::defaultAssetDir(), "Main", bounds.w, bounds.h);
   std::string error;
   p.window = Window::open(!commandLine_.windowed, error);
+  if (!layoutsHold.get()) {
+    std::cerr << layoutErrors.str();
+    return 2;
+  }
   if (!p.window) {
     std::cerr << error << "\n";
     return 1;
