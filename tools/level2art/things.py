@@ -354,7 +354,7 @@ def globe(s, state):
     s.path("M100 210 L100 250 M100 250 L40 296 M100 250 L160 296 M100 250 L100 296", "none", WOOD_D, 10)
     s.path("M100 210 L100 250 M100 250 L40 296 M100 250 L160 296 M100 250 L100 296", "none", WOOD_L, 5)
     # at most what keeps the lifted half inside the picture, so it is never cut flat
-    lift = {1: 0, 2: 10, 3: 21, 4: 33, 5: 45, 6: 56}[state]
+    lift = {1: 0, 2: 9, 3: 19, 4: 29, 5: 39, 6: 48}[state]
     # lower half of the sphere
     s.path("M20 120 A80 80 0 0 0 180 120 Z", s.lin(SEA, "#1f4463", 0.3, 1), INK, 3)
     s.path("M40 140 C60 170 90 150 100 180 C80 190 50 170 40 140 Z", LAND, INK, 2)
