@@ -343,7 +343,8 @@ def fuse_holder(s, size, full):
         for x in (40, 140):
             s.rect(x * k, 62 * k, 20 * k, 76 * k, s.grad(P["cop4"], P["cop1"], 1, 1), rx=5 * k, sw=max(1, 3 * k))
         if size >= 100:  # the fuse engraved above it: what goes in
-            s.group(f"translate({50 * k:.1f} {8 * k:.1f}) scale({0.25 * k:.3f})", lambda: draw_item(s, 1))
+            s.group(f"translate({50 * k:.1f} {8 * k:.1f}) scale({0.25 * k:.3f})", lambda: draw_item(s, 1),
+                    opacity=ENGRAVED if size >= 200 else 0.6)  # small, it must still read
     if size >= 100:
         for (x, y) in ((18, 18), (182, 18), (18, 182), (182, 182)):
             screw(s, x * k, y * k, max(3, 8 * k))
@@ -730,7 +731,7 @@ def wallbox(s, w, h, st):
     if st == 1:  # its keyhole, shaped for the small key
         s.circle(0.5 * w, 0.44 * h, max(5, 20 * k), INK, stroke=None)
         s.poly([(0.5 * w - 10 * k, 0.46 * h), (0.5 * w + 10 * k, 0.46 * h), (0.5 * w + 16 * k, 0.6 * h), (0.5 * w - 16 * k, 0.6 * h)], INK, stroke=None)
-        s.group(f"translate({0.62 * w:.1f} {0.68 * h:.1f}) scale({0.18 * w / 200:.3f})", lambda: draw_item(s, 8))
+        s.group(f"translate({0.62 * w:.1f} {0.68 * h:.1f}) scale({0.18 * w / 200:.3f})", lambda: draw_item(s, 8), opacity=ENGRAVED)
 
 
 def lamp(s, st):
@@ -943,7 +944,7 @@ def door_stuff():
         if st == 1:
             s.circle(350, 250, 26, INK, stroke=None)
             s.poly([(338, 262), (362, 262), (372, 330), (328, 330)], INK, stroke=None)
-            s.group("translate(420 360) scale(0.5)", lambda: draw_item(s, 9))
+            s.group("translate(420 360) scale(0.5)", lambda: draw_item(s, 9), opacity=ENGRAVED)  # its key marked beside it
         else:  # the key in (2), then turned a quarter and the bolt back (3)
             ang = 0 if st == 2 else 90
             s.group(f"translate(350 280) rotate({ang}) translate(-40 -100)", lambda: draw_item(s, 9))
