@@ -520,8 +520,8 @@ def timing_game():
     for st in range(1, 13):  # the lever: down-left off, up-right on
         s = Svg(120, 260)
         s.rect(30, 170, 60, 80, s.grad(P["steel2"], P["steel0"]), rx=12, sw=4)
-        a = math.radians(-22 + (st - 1) * 44 / 11)
-        x2, y2 = 60 + math.sin(a) * 140, 190 - math.cos(a) * 140
+        a = math.radians(-16 + (st - 1) * 32 / 11)  # the knob stays inside the lever's box
+        x2, y2 = 60 + math.sin(a) * 130, 190 - math.cos(a) * 130
         s.path(f"M60 190 L{x2:.1f} {y2:.1f}", stroke=INK, sw=16)
         s.path(f"M60 190 L{x2:.1f} {y2:.1f}", stroke=P["steel3"], sw=9)
         s.circle(x2, y2, 22, s.grad(P["cop4"], P["cop1"], 1, 1), sw=4)
@@ -551,7 +551,11 @@ def timing_game():
         save(f"runlamps_{st}.svg", s)
     for st in (1, 2):
         s = Svg(100, 100)
-        s.circle(50, 50, 44, s.grad(P["lamp"], P["lamp2"], 1, 1) if st == 2 else P["plum1"], sw=5)
+        # a lamp in a copper rim, its glass dark with a gleam until the game is won: not a socket
+        s.circle(50, 50, 46, s.grad(P["cop3"], P["cop0"], 1, 1), sw=4)
+        s.circle(50, 50, 36, s.grad(P["lamp"], P["lamp2"], 1, 1) if st == 2 else s.grad(P["steel1"], P["glass"], 1, 1), sw=4)
+        if st == 1:
+            s.path("M30 42 A22 22 0 0 1 46 27", stroke="#ffffff", sw=5, opacity=0.45)
         if st == 2:
             s.path("M28 52 L44 68 L74 34", stroke=INK, sw=9)
         save(f"runlamp_{st}.svg", s)
