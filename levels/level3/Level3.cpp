@@ -1,12 +1,15 @@
 // Level 3's own code: the rows of the lights game and the count shown on entry.
 #include "levels/level3/Level3.h"
 
+#include "engine/Runtime.h"
 #include "room/NumberedName.h"
 
 namespace levels {
 namespace {
 
 constexpr int kLit = 2, kHit = 4;
+constexpr float kTugDepth = 6;
+constexpr engine::Millis kTugHalf = 70;
 
 }  // namespace
 
@@ -31,6 +34,11 @@ void Level3::lightHit(engine::VisualNode& hotspot) {
     setFlag("kkh");
     goTo("s9");
   }
+}
+
+void Level3::drawerShut() {
+  if (auto* jaw = element("tv/jaw")) node().runtime().tweens().dip(*jaw, kTugDepth, kTugHalf);
+  playEffect(engine::Effect::Wrong);
 }
 
 void Level3::btonfn() {

@@ -1,6 +1,7 @@
 // Level 3 as tables: its parameters, scenes with their moves and entry rules, the use table with
 // the lights game's rows, item 7's close-up and the chair's consumption of it.
 #include "levels/level3/Level3.h"
+#include "room/LevelOperation.h"
 #include "room/NumberedName.h"
 
 namespace levels {
@@ -49,11 +50,15 @@ std::vector<SceneSpec> scenes() {
        {{"ap",   act::state("brd", 2)}}},
       {"s2", "s1", {}, {}, {},
        {{"ap",   act::state("bgo", 2)}}},
+      // The drawer under the screen stays shut until the chair opens it; a tug on it answers.
       {"s3", "bg1", {{"hita2", "s4"}}, {}, {},
        {{"use1", act::state("tv", 10)},
         {"vt",   act::hide("hita2")},
         {"vt",   act::state("tv", 11)},
-        {"cgu",  act::state("tv/jaw", 2)}}},
+        {"cgu",  act::state("tv/jaw", 2)},
+        {"cgu",  act::hide("jawlock")}},
+       SceneRole::View,
+       {{"jawlock", "jawfn", {{"", act::op<&Level3::drawerShut>()}}}}},
       {"s4", "s3", {}, {"hitobj1"}, {},
        {{"use1", act::hide("hitobj1")},
         {"use1", act::state("tv1", 10)}}},
