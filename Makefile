@@ -11,17 +11,18 @@ ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: deps build play test test-fast test-asan package clean
+.PHONY: deps build play test test-fast test-asan bench headless package clean
 
 deps:
 	@scripts/install-deps.sh
 
-# ./test builds with warnings as errors; ./play keeps what the build folder was set up with
-# (warnings only, on a fresh one), so a newer compiler's new warning never stops a player.
-WERROR ?=
+# ./test builds with warnings as errors and the benchmarks (so they keep compiling); ./play keeps
+# what the build folder was set up with (warnings only, no benchmarks, on a fresh one), so a
+# newer compiler's new warning never stops a player.
+CONFIG ?=
 
 build: deps
-	cmake -S . -B $(BUILD) -G Ninja $(WERROR)
+	cmake -S . -B $(BUILD) -G Ninja $(CONFIG)
 	cmake --build $(BUILD) -j $(JOBS)
 
 play: build
@@ -29,7 +30,7 @@ play: build
 
 test: test-fast test-asan
 
-test-fast: WERROR = -DKEYHOLE_WERROR=ON
+test-fast: CONFIG = -DKEYHOLE_WERROR=ON -DKEYHOLE_BENCHMARKS=ON
 test-fast: build
 	$(call TEST_ENV,$(BUILD)) ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
@@ -39,9 +40,20 @@ test-asan: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	$(call TEST_ENV,$(ASAN_BUILD)) $(ASAN_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
+# The benchmarks of the desktop front end (docs/PERFORMANCE.md), each at three stage sizes.
+bench: CONFIG = -DKEYHOLE_BENCHMARKS=ON
+bench: build
+	for b in $(BUILD)/benchmarks/bench_*; do $$b || exit 1; done
+
+# keyhole-headless alone, without SDL, cairo, pango or librsvg (build-headless/app/).
+HEADLESS_BUILD ?= build-headless
+headless: deps
+	cmake -S . -B $(HEADLESS_BUILD) -G Ninja -DKEYHOLE_DESKTOP=OFF
+	cmake --build $(HEADLESS_BUILD) -j $(JOBS)
+
 # The Debian package, build/keyhole_VERSION_ARCH.deb (CPack).
 package: build
 	cmake --build $(BUILD) --target package
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(HEADLESS_BUILD)
