@@ -46,6 +46,7 @@ void StageRenderer::setComposed(bool composed) {
   composed_ = composed && SDL_GetRendererInfo(renderer_, &info) == 0 &&
               (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
   lastOps_.clear();
+  composedCurrent_ = false;
 }
 
 std::string StageRenderer::artKey(const std::string& art, int w, int h) {
@@ -127,31 +128,43 @@ void StageRenderer::issue(const DrawOp& op, const SDL_Rect& clip) {
 }
 
 void StageRenderer::present() {
-  if (!compose()) {
-    const SDL_Rect all{0, 0, outW_, outH_};
-    for (const auto& op : ops_) {
-      if (op.texture == nullptr) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_RenderClear(renderer_);
-      } else {
-        issue(op, all);
-      }
+  FrameDamage damage;
+  if (composed_) {
+    if (lastOps_.empty()) {
+      damage.whole = true;
+    } else {
+      damage = frameDamage(lastOps_, ops_, outW_, outH_);
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    stats_.redrawn = damage.whole ? -1 : static_cast<int>(damage.rects.size());
+    lastOps_ = ops_;
   }
+  // A frame that changes everywhere is drawn straight to the output: through the composed
+  // texture it would cost one more copy of the whole output. The texture is brought up to date
+  // by the next frame that changes only in places.
+  if (composed_ && !damage.whole && compose(damage)) return;
+  composedCurrent_ = false;
+  const SDL_Rect all{0, 0, outW_, outH_};
+  for (const auto& op : ops_) {
+    if (op.texture == nullptr) {
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      SDL_RenderClear(renderer_);
+    } else {
+      issue(op, all);
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 // Draws what changed into the composed texture and copies it out; false if it cannot be made.
-bool StageRenderer::compose() {
-  if (!composed_) return false;
+bool StageRenderer::compose(FrameDamage damage) {
   if (composedTexture_ == nullptr || composedW_ != outW_ || composedH_ != outH_) {
     if (composedTexture_ != nullptr) SDL_DestroyTexture(composedTexture_);
     composedTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                          SDL_TEXTUREACCESS_TARGET, outW_, outH_);
     composedW_ = outW_;
     composedH_ = outH_;
-    lastOps_.clear();
+    composedCurrent_ = false;
     if (composedTexture_ == nullptr) {
       composed_ = false;
       return false;
@@ -165,13 +178,8 @@ bool StageRenderer::compose() {
     return false;
   }
   const SDL_Rect all{0, 0, outW_, outH_};
-  FrameDamage damage;
-  if (lastOps_.empty()) {
-    damage.whole = true;
-  } else {
-    damage = frameDamage(lastOps_, ops_, outW_, outH_);
-  }
-  if (damage.whole) damage.rects = {all};
+  // A texture that missed frames drawn straight to the output is drawn again whole.
+  if (!composedCurrent_) damage.rects = {all};
   for (const SDL_Rect& place : damage.rects) {
     // Nothing of the last frame shows through what is drawn again.
     SDL_RenderSetClipRect(renderer_, &place);
@@ -183,12 +191,11 @@ bool StageRenderer::compose() {
       if (SDL_HasIntersection(&b, &place)) issue(op, place);
     }
   }
-  stats_.redrawn = damage.whole ? -1 : static_cast<int>(damage.rects.size());
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderTarget(renderer_, output);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderCopy(renderer_, composedTexture_, nullptr, &all);
-  lastOps_ = ops_;
+  composedCurrent_ = true;
   return true;
 }
 

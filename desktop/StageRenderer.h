@@ -38,12 +38,13 @@ class StageRenderer {
   }
   // Frames are composed in a texture of the output's size that keeps what did not change:
   // only the places where this frame's copies differ from the last frame's are drawn again,
-  // then the whole texture is copied out once. Where the renderer has no target textures,
-  // every frame is drawn whole.
+  // then the whole texture is copied out once. A frame that changes everywhere, and every
+  // frame where the renderer has no target textures, is drawn whole.
   void setComposed(bool composed);
   // The composed texture's content was lost (the renderer's targets were reset).
   void forgetComposed() {
     lastOps_.clear();
+    composedCurrent_ = false;
   }
 
   // Rasterises art of a box of stageW x stageH units for an output of w x h pixels, ahead of
@@ -53,7 +54,7 @@ class StageRenderer {
   struct Stats {
     int nodes = 0;    // elements visited
     int draws = 0;    // textures drawn
-    int redrawn = 0;  // places of the composed texture drawn again (-1: all of it)
+    int redrawn = 0;  // composed: places where the frame changed (-1: everywhere)
   };
   const Stats& stats() const {
     return stats_;
@@ -97,7 +98,7 @@ class StageRenderer {
                 const SDL_Rect& clip);
   void issue(const DrawOp& op, const SDL_Rect& clip);
   void present();
-  bool compose();
+  bool compose(FrameDamage damage);
   std::string glowSignature(const engine::VisualNode& node) const;
   void paintSubtree(cairo_t* cr, const engine::VisualNode& node, bool self);
 
@@ -118,6 +119,7 @@ class StageRenderer {
   std::vector<DrawOp> ops_, lastOps_;  // this frame's copies; those in the composed texture
   bool composed_ = false;
   SDL_Texture* composedTexture_ = nullptr;
+  bool composedCurrent_ = false;  // the texture shows the last frame
   int composedW_ = 0, composedH_ = 0;
   std::uint64_t bursts_ = 0;
 };

@@ -168,8 +168,9 @@ TEST(DrawTest, ThePoolMakesNothingAWholeOpaquePictureHides) {
   EXPECT_EQ(f.pixel(300, 300).g, 255);
 }
 
-// A composed frame redraws only where the copies changed; after every kind of change it must
-// show exactly what drawing the whole frame afresh shows.
+// A composed frame redraws only where the copies changed (a frame changed everywhere is drawn
+// straight to the output); after every kind of change it must show exactly what drawing the
+// whole frame afresh shows.
 TEST(ComposedFrameTest, EachFrameEqualsTheFrameDrawnWhole) {
   RenderFixture f(std::string(kPieces) +
                   "symbol Wall\n  box 0 0 1280 720\n  art square.svg\n"
@@ -212,6 +213,7 @@ TEST(ComposedFrameTest, EachFrameEqualsTheFrameDrawnWhole) {
        -1},
       {"an opaque wall over everything", [&] { node("wall")->setVisible(true); }, -1},
       {"the wall gone", [&] { node("wall")->setVisible(false); }, -1},
+      {"moved after frames drawn whole", [&] { node("g")->setX(950); }, 1},
   };
   for (const auto& step : steps) {
     step.change();
