@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kStep = 162;
 constexpr float kParkedY = 1500;
+constexpr float kOpenY = 364;
+constexpr engine::Millis kOpenSlide = 700;
 
 // The number at the end of a name after a fixed prefix ("link12" -> 12).
 int numberAfter(const std::string& name, size_t prefix) {
@@ -42,6 +44,10 @@ void MoreGamesPanel::attached() {
     close->on(engine::PointerType::Down, "close",
               [this](const engine::PointerEvent&) { this->close(); });
   }
+}
+
+void MoreGamesPanel::open() {
+  node_.runtime().tweens().to(node_, {.y = kOpenY}, kOpenSlide);
 }
 
 void MoreGamesPanel::step(float by) {

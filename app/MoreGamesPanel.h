@@ -12,6 +12,8 @@ class MoreGamesPanel : public engine::Behavior, public engine::Inspectable {
   MoreGamesPanel(engine::VisualNode& node, AppContext& context) : node_(node), context_(context) {}
 
   void attached() override;
+  // Slides the panel in from below the screen.
+  void open();
   void upFun();
   void downFun();
   void linkAddFun(const engine::PointerEvent& event);

@@ -1,5 +1,7 @@
 #include "i18n/LookedUpKeys.h"
 
+#include "i18n/LevelCount.h"
+
 namespace i18n {
 
 std::vector<std::string> lookedUpKeys() {
@@ -22,7 +24,7 @@ std::vector<std::string> lookedUpKeys() {
                                    "IDS_TR_LEVEL_SCORE=",
                                    "IDS_TR_Title=",
                                    "IDS_TR_RATE_THIS_GAME="};
-  for (int n = 1; n <= 3; ++n) {
+  for (int n = 1; n <= kLevelCount; ++n) {
     keys.push_back("IDS_TR_LEVEL_" + std::to_string(n) + "=");
     keys.push_back("IDS_TR_LEVELCOM_" + std::to_string(n) + "=");
   }

@@ -7,9 +7,15 @@
 #include <optional>
 #include <string>
 
+#include "i18n/LevelCount.h"
+
 namespace progress {
 
-inline constexpr int kSlots = 7;  // level slots 1 to 7; rooms exist for 1 to 3
+// The levels there are, each a room of its own, numbered from 1 (as many as the language tables
+// name).
+inline constexpr int kLevels = i18n::kLevelCount;
+// The record keeps level slots 1 to 7, more than there are levels (the totals add slots 1 to 5).
+inline constexpr int kSlots = 7;
 // What a level's clock can count to: it stops there rather than wrap.
 inline constexpr int kMaxSeconds = std::numeric_limits<int>::max();
 // The best score there is, that of a level finished in one second.

@@ -1,18 +1,10 @@
 #include "progress/Scores.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <limits>
 
 namespace progress {
-
-int scoreOf(int seconds) {
-  const double score = 50000.0 / seconds * 100.0;
-  // Infinity (t = 0) and anything out of range truncate to 0.
-  if (!std::isfinite(score) || std::fabs(score) >= 2147483648.0) return 0;
-  return static_cast<int>(score);
-}
 
 Totals totalScrCalculation(const Progress& p) {
   // Summed wide and held at the largest int, so no stored values can make the totals wrap.

@@ -1,4 +1,4 @@
-// Level scores from counted seconds, and the totals of the last screen.
+// The totals of the last screen and how a time is shown.
 #pragma once
 
 #include <string>
@@ -6,9 +6,6 @@
 #include "progress/Progress.h"
 
 namespace progress {
-
-// 50000 / t * 100 in double precision, truncated to a 32-bit integer; 0 for t = 0.
-int scoreOf(int seconds);
 
 struct Totals {
   int overallScore = 0;

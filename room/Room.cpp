@@ -327,7 +327,7 @@ void Room::startGame() {
   if (auto* cover = element(p.startCover)) cover->hide();
   host_.setOphideVisible(false);
   if (gameStart_) return;
-  host_.startLevelClock(p.level);
+  host_.levelClock().start(p.level);
   fillnull();
   holds_.clear();
   setBlockerVisible();
@@ -351,7 +351,6 @@ void Room::startGame() {
 }
 
 void Room::tweeningFunc() {
-  host_.cancelLevelClock(data_.params.level);
   host_.showScreen(data_.params.endScreen);
 }
 
@@ -362,7 +361,7 @@ void Room::exitReached(bool callsIncFunc) {
   setBlockerVisible();
   if (auto* back = element(data_.params.backButton)) back->hide();
   host_.hideOptions();
-  host_.scoreFunc(data_.params.level);
+  host_.levelClock().finish(data_.params.level);
   if (callsIncFunc) host_.incFunc();
   playEffect(engine::Effect::LevelEnd);
   node_.after(400, [this] { tweeningFunc(); });

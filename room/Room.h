@@ -129,6 +129,10 @@ class Room : public engine::Behavior, public engine::Inspectable {
   // The exit: blocker, back and options hidden, score (and progress), the end 400 ms later.
   // Runs once; the delay belongs to the room, so leaving the exit's scene cannot cancel it.
   void exitReached(bool callsIncFunc);
+  // Whether the exit was reached: the level is ending or has ended.
+  bool ending() const {
+    return ending_;
+  }
 
   // An element of the room by path ("ddrra/dd1"): the first name anywhere below the room, each
   // further name below the previous one.

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "progress/LevelClock.h"
+
 namespace engine {
 class RandomSource;
 }
@@ -23,12 +25,8 @@ class RoomHost {
   virtual void setOphideVisible(bool shown) = 0;
   // Hides the options button (options) for the exit sequence.
   virtual void hideOptions() = 0;
-  // Starts the repeating 1000 ms timer calling timerFunc<level>, kept in tId<level>.
-  virtual void startLevelClock(int level) = 0;
-  // Cancels the timer kept in tId<level>; cancelling a stopped clock does nothing.
-  virtual void cancelLevelClock(int level) = 0;
-  // scoreFunc<level>: stops that level's clock and computes its score.
-  virtual void scoreFunc(int level) = 0;
+  // The level clock: the room starts it when play begins and finishes it at the exit.
+  virtual progress::LevelClock& levelClock() = 0;
   // Records progress (incFunc).
   virtual void incFunc() = 0;
   // Sends the root to a screen by its label ("escapepage", "scorepage").

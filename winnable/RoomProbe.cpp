@@ -7,15 +7,18 @@
 
 namespace winnable {
 
-// The root as far as a room sees it: the score operation tells that the exit was reached; the
-// random numbers the room draws are counted.
+// The root as far as a room sees it: the random numbers the room draws are counted. Its level
+// clock is on a scheduler of its own that never runs: play time has no part in whether a room can
+// be won, and the room's own scheduler stays empty once the room has settled.
 struct RoomProbe::Host : room::RoomHost, engine::RandomSource {
   explicit Host(engine::RandomSource& source) : randomSource(source) {}
 
   room::Room* room = nullptr;
-  bool scored = false;
   engine::RandomSource& randomSource;
   long draws = 0;
+  engine::Scheduler stoppedTime;
+  progress::Progress progress;
+  progress::LevelClock clock{stoppedTime, progress};
 
   double next() override {
     ++draws;
@@ -30,10 +33,8 @@ struct RoomProbe::Host : room::RoomHost, engine::RandomSource {
   }
   void setOphideVisible(bool) override {}
   void hideOptions() override {}
-  void startLevelClock(int) override {}
-  void cancelLevelClock(int) override {}
-  void scoreFunc(int) override {
-    scored = true;
+  progress::LevelClock& levelClock() override {
+    return clock;
   }
   void incFunc() override {}
   void showScreen(const std::string&) override {}
@@ -120,7 +121,7 @@ bool RoomProbe::settled() const {
 }
 
 bool RoomProbe::exitReached() const {
-  return host_->scored;
+  return host_->room->ending();
 }
 
 bool RoomProbe::run(const std::vector<std::string>& lines, std::string* error) {

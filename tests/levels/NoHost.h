@@ -8,7 +8,12 @@
 
 namespace levels::testing {
 
+// Its level clock is on a scheduler of its own that never runs.
 struct NoHost : room::RoomHost {
+  engine::Scheduler stoppedTime;
+  progress::Progress progress;
+  progress::LevelClock clock{stoppedTime, progress};
+
   room::Room* bgClip() override {
     return nullptr;
   }
@@ -17,9 +22,9 @@ struct NoHost : room::RoomHost {
   }
   void setOphideVisible(bool) override {}
   void hideOptions() override {}
-  void startLevelClock(int) override {}
-  void cancelLevelClock(int) override {}
-  void scoreFunc(int) override {}
+  progress::LevelClock& levelClock() override {
+    return clock;
+  }
   void incFunc() override {}
   void showScreen(const std::string&) override {}
   engine::RandomSource& random() override {

@@ -5,14 +5,6 @@
 namespace progress {
 namespace {
 
-TEST(Scores, ScoreOfCountedSeconds) {
-  const std::pair<int, int> table[] = {{0, 0},      {1, 5000000}, {60, 83333}, {120, 41666},
-                                       {600, 8333}, {3600, 1388}, {7, 714285}};
-  for (const auto& [seconds, score] : table) {
-    EXPECT_EQ(scoreOf(seconds), score) << seconds << " s";
-  }
-}
-
 TEST(Scores, MinutesAndSecondsPadToTwoDigitsAndMinutesAreNotCapped) {
   const std::pair<int, const char*> table[] = {{0, "00:00"},    {5, "00:05"},     {360, "06:00"},
                                                {3599, "59:59"}, {6000, "100:00"}, {6061, "101:01"}};

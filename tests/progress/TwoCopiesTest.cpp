@@ -10,7 +10,7 @@
 
 #include "platform/FileKeyValueStore.h"
 #include "progress/ProgressStore.h"
-#include "progress/Scores.h"
+#include "progress/LevelClock.h"
 
 namespace progress {
 namespace {

@@ -153,6 +153,7 @@ struct KindsRoom {
     layout.parse("symbol Blocker\n  size 1280 720\n  blocker\n", "blocker.layout");
     layout.validate();
     runtime = std::make_unique<engine::Runtime>(layout, engine::ServiceSet{});
+    host.clock.emplace(runtime->clock(), host.progress);
     registerRoomClasses(runtime->classes(), host, testing::fixtureReveals());
     runtime->classes().add("KindsRoom", [this](engine::VisualNode& n) {
       RoomData d;
@@ -171,6 +172,9 @@ struct KindsRoom {
     });
     node = &runtime->stage().addChild(runtime->create("kinds", "kinds"));
     runtime->clock().runDue();
+  }
+  ~KindsRoom() {
+    host.clock.reset();  // its timer goes before the runtime's scheduler
   }
   Room& room() {
     return *node->behaviorAs<Room>();
@@ -258,15 +262,18 @@ TEST(RevealClip, TheLevel2ExitScoresThenRecordsProgressThenEndsTheLevel400MsLate
   EXPECT_TRUE(f.host.calls.empty());
   f.wait(1);
   EXPECT_EQ(f.at("door").state(), 7);
-  EXPECT_EQ(f.host.calls, (std::vector<std::string>{"hideOptions", "scoreFunc 2", "incFunc"}));
+  EXPECT_EQ(f.host.calls, (std::vector<std::string>{"hideOptions", "incFunc"}));
+  // The clock was finished before progress was recorded: stopped, and the score counted.
+  EXPECT_FALSE(f.host.countingAtRecord);
+  EXPECT_GT(f.host.progress.timeCount[2], 0);
+  EXPECT_EQ(f.host.scoreAtRecord, progress::scoreOf(f.host.progress.timeCount[2]));
   EXPECT_FALSE(f.at("panel_stop").visible());
   EXPECT_FALSE(f.at("back_btn").visible());
   f.wait(399);
-  EXPECT_EQ(f.host.calls.size(), 3u);
+  EXPECT_EQ(f.host.calls.size(), 2u);
   f.wait(1);
   EXPECT_EQ(f.host.calls,
-            (std::vector<std::string>{"hideOptions", "scoreFunc 2", "incFunc", "cancelLevelClock 2",
-                                      "showScreen escapepage"}));
+            (std::vector<std::string>{"hideOptions", "incFunc", "showScreen escapepage"}));
 }
 
 TEST(RevealClip, TheLevel3ExitCallsNoProgressAndTheEndSurvivesLeavingItsScene) {
@@ -275,12 +282,15 @@ TEST(RevealClip, TheLevel3ExitCallsNoProgressAndTheEndSurvivesLeavingItsScene) {
   k.host.calls.clear();
   k.at("dor1").showState(2);
   k.runtime->clock().advance(900);
-  EXPECT_EQ(k.host.calls, (std::vector<std::string>{"hideOptions", "scoreFunc 3"}));
-  k.room().goTo("bg1");            // the door is gone; the room still ends the level
-  k.at("dor1_twin").showState(5);  // an exit shown again in its last state scores nothing more
+  EXPECT_EQ(k.host.calls, (std::vector<std::string>{"hideOptions"}));
+  EXPECT_FALSE(k.host.clock->counting(3));
+  EXPECT_EQ(k.host.progress.gameScore[3], progress::scoreOf(k.host.progress.timeCount[3]));
+  k.host.progress.gameScore[3] = -1;  // so that scoring again would show
+  k.room().goTo("bg1");               // the door is gone; the room still ends the level
+  k.at("dor1_twin").showState(5);     // an exit shown again in its last state scores nothing more
   k.runtime->clock().advance(400);
-  EXPECT_EQ(k.host.calls, (std::vector<std::string>{"hideOptions", "scoreFunc 3",
-                                                    "cancelLevelClock 3", "showScreen scorepage"}));
+  EXPECT_EQ(k.host.progress.gameScore[3], -1);
+  EXPECT_EQ(k.host.calls, (std::vector<std::string>{"hideOptions", "showScreen scorepage"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -40,9 +41,13 @@ struct FakeHost : RoomHost {
   std::vector<std::string> calls;
   bool ophide = false;
   bool optionsShown = true;
-  int clocksStarted = 0;
-  bool clockRunning = false;
   ScriptedRandom randomSource;
+  // The level clock runs on the fixture's runtime, counting into `progress`.
+  progress::Progress progress;
+  std::optional<progress::LevelClock> clock;
+  // What the clock said when progress was recorded.
+  bool countingAtRecord = false;
+  int scoreAtRecord = -1;
 
   Room* bgClip() override {
     return room;
@@ -57,20 +62,12 @@ struct FakeHost : RoomHost {
     optionsShown = false;
     calls.push_back("hideOptions");
   }
-  void startLevelClock(int level) override {
-    ++clocksStarted;
-    clockRunning = true;
-    calls.push_back("startLevelClock " + std::to_string(level));
-  }
-  void cancelLevelClock(int level) override {
-    clockRunning = false;
-    calls.push_back("cancelLevelClock " + std::to_string(level));
-  }
-  void scoreFunc(int level) override {
-    clockRunning = false;
-    calls.push_back("scoreFunc " + std::to_string(level));
+  progress::LevelClock& levelClock() override {
+    return *clock;
   }
   void incFunc() override {
+    countingAtRecord = clock->counting(lev());
+    scoreAtRecord = progress.gameScore[lev()];
     calls.push_back("incFunc");
   }
   void showScreen(const std::string& label) override {
@@ -306,6 +303,7 @@ class RoomFixture {
     layout.parse(fixtureLayout(names), "fixture.layout");
     layout.validate();
     runtime = std::make_unique<engine::Runtime>(layout, engine::ServiceSet{.effects = &effects});
+    host.clock.emplace(runtime->clock(), host.progress);
     registerRoomClasses(runtime->classes(), host, fixtureReveals());
     runtime->classes().add("TestRoom", [this](engine::VisualNode& n) {
       auto r = std::make_unique<Room>(n, host, data_);
@@ -314,6 +312,9 @@ class RoomFixture {
     });
     roomNode = &runtime->stage().addChild(runtime->create("testroom", "testroom"));
     runtime->clock().runDue();
+  }
+  ~RoomFixture() {
+    host.clock.reset();  // its timer goes before the runtime's scheduler
   }
 
   Room& room() const {

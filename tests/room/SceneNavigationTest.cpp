@@ -14,11 +14,13 @@ TEST(SceneNavigation, StartsOnTheMainViewAndStartsTheGameOnTheNextTurn) {
   EXPECT_EQ(f.field("gameStart"), "true");
   EXPECT_FALSE(f.at("stop_mc").visible());
   EXPECT_FALSE(f.at("panel_stop").visible());
-  EXPECT_EQ(f.host.calls, (std::vector<std::string>{"startLevelClock 2"}));
+  EXPECT_TRUE(f.host.calls.empty());
+  EXPECT_TRUE(f.host.clock->counting(2));
 }
 
 TEST(SceneNavigation, LevelClockStartsOnceHoweverOftenTheMainViewIsEntered) {
   RoomFixture f;
+  f.wait(600);
   for (int visit = 0; visit < 4; ++visit) {
     f.press("hit1");
     f.press("back_btn");
@@ -26,8 +28,10 @@ TEST(SceneNavigation, LevelClockStartsOnceHoweverOftenTheMainViewIsEntered) {
   }
   f.room().goTo("bg1");  // the main view shown again without leaving it
   f.runtime->clock().runDue();
-  EXPECT_EQ(f.host.clocksStarted, 1);
-  EXPECT_TRUE(f.host.clockRunning);
+  // A second start would have begun a new second: the first one ends 1000 ms after the start.
+  f.wait(400);
+  EXPECT_EQ(f.host.progress.timeCount[2], 1);
+  EXPECT_TRUE(f.host.clock->counting(2));
 }
 
 TEST(SceneNavigation, BackRetracesMainViewToAToB) {

@@ -27,7 +27,7 @@ TEST(LayerCheckTest, IncludesAboveTheirLayerOrOfTheGraphicsLibrariesAreRefused) 
   const Case cases[] = {
       {"room/Room.cpp", "#include \"engine/Runtime.h\"", ""},
       {"room/Room.cpp", "#include \"app/Main.h\"",
-       "includes app/Main.h, but room/ may include only engine/"},
+       "includes app/Main.h, but room/ may include only engine/, i18n/ and progress/"},
       // Around the include paths: beside the file, then up and over.
       {"room/Room.cpp", "#include \"../app/Main.h\"", "includes app/Main.h"},
       {"room/Room.cpp", "#include <app/Main.h>", "includes app/Main.h"},

@@ -27,7 +27,7 @@ const std::vector<Rule>& rules() {
       {"platform", {"engine"}},
       {"i18n", {"engine"}},
       {"progress", {"engine", "i18n"}},
-      {"room", {"engine"}},
+      {"room", {"engine", "i18n", "progress"}},
       {"levels", {"engine", "room"}},
       {"winnable", {"engine", "platform", "room", "levels"}},
       {"app", {"engine", "platform", "i18n", "progress", "room", "levels", "winnable"}},

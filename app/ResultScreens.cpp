@@ -1,0 +1,73 @@
+#include "app/ResultScreens.h"
+
+#include "app/Main.h"
+#include "app/Settings.h"
+#include "progress/Scores.h"
+
+namespace app {
+namespace {
+
+void armRateAndMoreGames(Main& main) {
+  main.onClick("Rate_mc", "rateFun", [&main] { main.ads().promptRating(); });
+  main.onClick("more_btn", "decorefun", [&main] { main.openMoreGames(); });
+  main.showRateState(main.strloc());
+}
+
+}  // namespace
+
+void EscapeScreen::enter() {
+  main_.texts().clearTitleKeys();
+  main_.onDown("nextbtnn", "next", [this] { main_.showScreen("levelpage"); });
+  const int level = main_.lev();
+  const int score = level >= 1 && level <= progress::kSlots ? main_.progress().gameScore[level] : 0;
+  if (auto* text = main_.find("levelscore_txt")) text->setText(std::to_string(score));
+  armRateAndMoreGames(main_);
+}
+
+void TotalsScreen::enter() {
+  main_.texts().clearTitleKeys();
+  const auto totals = progress::totalScrCalculation(main_.progress());
+  overallScore_ = totals.overallScore;
+  overallTime_ = totals.overallTime;
+  if (auto* t = main_.find("totaltime_mc")) t->setText(progress::minutesSeconds(overallTime_));
+  if (auto* s = main_.find("totalscore_mc")) s->setText(std::to_string(overallScore_));
+  main_.onDown("nextbtnn1", "next", [this] { main_.showScreen("compage"); });
+  main_.stopListeningForAppFocus();
+  main_.ads().stopIdleCount();
+  main_.ads().promptRating();
+  armRateAndMoreGames(main_);
+}
+
+std::optional<std::string> TotalsScreen::field(const std::string& name) const {
+  if (name == "overallScore") return std::to_string(overallScore_);
+  if (name == "overallTime") return std::to_string(overallTime_);
+  return std::nullopt;
+}
+
+void CompletionScreen::enter() {
+  // The level captions of this screen are larger and white.
+  for (int n = 1; n <= progress::kLevels; ++n) {
+    auto* caption = main_.find("box" + std::to_string(n));
+    if (caption != nullptr) caption = caption->child("txt");
+    if (caption == nullptr || !caption->textStyle()) continue;
+    auto style = *caption->textStyle();
+    style.size = 35;
+    style.color = 0xffffff;
+    caption->setTextStyle(style);
+  }
+  main_.texts().clearTitleKeys();
+  main_.onDown("Again_btn", "again", [this] {
+    main_.store().final_refresh(main_.progress());
+    main_.showScreen("playPage");
+  });
+  for (const char* store : {"try_btn", "try_btn2"}) {
+    main_.onClick(store, "developerPage", [this] {
+      main_.services().browser->open(std::string(settings::kDeveloperPage));
+    });
+  }
+  main_.onClick("rate_btn", "rateFun", [this] { main_.ads().promptRating(); });
+  armRateAndMoreGames(main_);
+  main_.onClick("level_btn", "levelpage", [this] { main_.showScreen("levelpage"); });
+}
+
+}  // namespace app
