@@ -81,11 +81,6 @@ void Room::selectfn(engine::VisualNode& iconNode) {
   const auto& p = data_.params;
   const int k = numberAfter(iconNode.name(), p.bar.iconPrefix.size());
   if (!bar_.holds(k)) return;
-  // A second press on the selected icon puts the item back down.
-  if (selected_ == k) {
-    stagefix();
-    return;
-  }
   if (selected_ != 0) {
     fillnull();
     selected_ = 0;

@@ -35,22 +35,22 @@ TEST(ItemSelection, APressMovesTheSelectionAndItsGlowToTheNewIcon) {
   EXPECT_TRUE(glows(f, "pos3"));
   EXPECT_FALSE(glows(f, "obj5"));
   EXPECT_FALSE(glows(f, "pos1"));
+  f.press("obj7");  // pressing the selected icon keeps it selected
+  EXPECT_EQ(f.field("dummy"), "obj7");
+  EXPECT_TRUE(glows(f, "pos3"));
 }
 
-TEST(ItemSelection, APressOnTheSelectedIconOrAnEmptySlotPutsTheItemDown) {
-  for (const char* press : {"obj7", "pos5"}) {
-    SCOPED_TRACE(press);
-    RoomFixture f;
-    f.pick(3);  // items 5, 6, 7 in slots 1..3
-    f.press("obj7");
-    f.press(press);
-    EXPECT_EQ(f.field("dummy"), "none");
-    EXPECT_FALSE(glows(f, "obj7"));
-    EXPECT_FALSE(glows(f, "pos3"));
-    f.press("obj7");  // and a press picks it up again
-    EXPECT_EQ(f.field("dummy"), "obj7");
-    EXPECT_TRUE(glows(f, "pos3"));
-  }
+TEST(ItemSelection, APressOnAnEmptySlotPutsTheItemDown) {
+  RoomFixture f;
+  f.pick(3);  // items 5, 6, 7 in slots 1..3
+  f.press("obj7");
+  f.press("pos5");
+  EXPECT_EQ(f.field("dummy"), "none");
+  EXPECT_FALSE(glows(f, "obj7"));
+  EXPECT_FALSE(glows(f, "pos3"));
+  f.press("obj7");  // and a press picks it up again
+  EXPECT_EQ(f.field("dummy"), "obj7");
+  EXPECT_TRUE(glows(f, "pos3"));
 }
 
 TEST(ItemSelection, TheSelectionSurvivesPagingAndSceneChanges) {
