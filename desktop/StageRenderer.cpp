@@ -359,9 +359,9 @@ std::string StageRenderer::glowSignature(const engine::VisualNode& node) const {
   std::string s = artOf(node);
   for (const auto& c : node.children()) {
     if (!c->visible() || c->alpha() <= 0) continue;
-    s += "(" + std::to_string(c->x()) + "," + std::to_string(c->y()) + "," +
-         std::to_string(c->scaleX()) + "," + std::to_string(c->scaleY()) + ":" + glowSignature(*c) +
-         ")";
+    s.append("(").append(std::to_string(c->x())).append(",").append(std::to_string(c->y()));
+    s.append(",").append(std::to_string(c->scaleX())).append(",");
+    s.append(std::to_string(c->scaleY())).append(":").append(glowSignature(*c)).append(")");
   }
   return s;
 }

@@ -95,7 +95,8 @@ std::optional<std::string> folded(std::string_view tag, const std::vector<Attrib
   }
   char text[32];
   std::snprintf(text, sizeof text, "%.6g", value);
-  const std::string replacement = " " + std::string(paint) + "=\"" + text + "\"";
+  std::string replacement(" ");
+  replacement.append(paint).append("=\"").append(text).append("\"");
   // The opacity gives way to the paint's own; edits from the end keep earlier offsets valid.
   std::string out(tag);
   if (own == nullptr) {

@@ -18,7 +18,9 @@ inline int numberAfter(std::string_view name, std::size_t prefixLength) {
 }
 
 inline std::string numbered(std::string_view prefix, int n) {
-  return std::string(prefix) + std::to_string(n);
+  std::string name(prefix);
+  name += std::to_string(n);
+  return name;
 }
 
 }  // namespace room

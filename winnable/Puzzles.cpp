@@ -1,6 +1,7 @@
 #include "winnable/Puzzles.h"
 
 #include "levels/DialLock.h"
+#include "room/NumberedName.h"
 
 namespace winnable::solve {
 
@@ -10,7 +11,8 @@ Solver dials(std::vector<int> targets, std::vector<std::string> parts) {
         targets.empty() ? levels::DialLock::parseTargets(widget.param("all")) : targets;
     std::vector<std::string> lines;
     for (size_t j = 0; j < want.size(); ++j) {
-      const std::string name = j < parts.size() ? parts[j] : "s" + std::to_string(j + 1);
+      const std::string name =
+          j < parts.size() ? parts[j] : room::numbered("s", static_cast<int>(j + 1));
       const engine::VisualNode* dial = widget.child(name);
       if (dial == nullptr || want[j] < 1 || want[j] > dial->stateCount())
         return std::vector<std::string>{};

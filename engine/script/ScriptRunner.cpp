@@ -246,12 +246,12 @@ VisualNode& ScriptRunner::resolve(const std::string& path, bool reachable) {
     message = "no " + std::string(reachable ? "reachable " : "") + "element " + path;
     if (!all.empty()) {
       message += " (not reachable:";
-      for (auto* n : all) message += " " + n->path();
+      for (auto* n : all) message.append(" ").append(n->path());
       message += ")";
     }
   } else {
     message = "PATH " + path + " is ambiguous; candidates:";
-    for (auto* n : found) message += " " + n->path();
+    for (auto* n : found) message.append(" ").append(n->path());
   }
   scriptError(message);
 }

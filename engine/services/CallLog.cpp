@@ -14,7 +14,7 @@ std::string CallLog::quote(const std::string& arg) {
 
 void CallLog::add(const std::string& call, std::initializer_list<std::string> args) {
   std::string line = call;
-  for (const auto& a : args) line += " " + quote(a);
+  for (const auto& a : args) line.append(" ").append(quote(a));
   // The older half goes at once, so trimming costs nothing per call.
   if (limit_ > 0 && lines_.size() >= limit_) {
     lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(lines_.size() / 2));

@@ -35,7 +35,10 @@ std::optional<std::string> Level1::field(const std::string& name) const {
   auto entry = [this](int k) { return std::string(picked(k) ? "1" : "0"); };
   if (name == "viewArray") {
     std::string all;
-    for (int k = 1; k <= kItems; ++k) all += (k > 1 ? "," : "") + entry(k);
+    for (int k = 1; k <= kItems; ++k) {
+      if (k > 1) all += ',';
+      all += entry(k);
+    }
     return all;
   }
   if (name.rfind("viewArray[", 0) == 0 && name.back() == ']') {

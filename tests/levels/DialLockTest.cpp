@@ -11,6 +11,7 @@
 #include "engine/services/RecordingServices.h"
 #include "levels/DialLock.h"
 #include "levels/Levels.h"
+#include "room/NumberedName.h"
 
 namespace levels {
 namespace {
@@ -72,7 +73,7 @@ struct LockFixture {
     return *lockNode->behaviorAs<DialLock>();
   }
   void press(int dial) {
-    const engine::Box b = lockNode->child("s" + std::to_string(dial))->stageBounds();
+    const engine::Box b = lockNode->child(room::numbered("s", dial))->stageBounds();
     runtime->pointer().down(b.x + b.w / 2, b.y + b.h / 2);
     runtime->pointer().up(b.x + b.w / 2, b.y + b.h / 2);
     runtime->clock().runDue();
@@ -80,7 +81,7 @@ struct LockFixture {
   bool allOnTarget() const {
     const int targets[] = {2, 1, 3};
     for (int j = 1; j <= 3; ++j) {
-      if (lockNode->child("s" + std::to_string(j))->state() != targets[j - 1]) return false;
+      if (lockNode->child(room::numbered("s", j))->state() != targets[j - 1]) return false;
     }
     return true;
   }

@@ -8,6 +8,7 @@
 #include "levels/DialLock.h"
 #include "levels/Levels.h"
 #include "levels/level2/Level2.h"
+#include "room/NumberedName.h"
 #include "room/RoomCheck.h"
 
 namespace levels {
@@ -66,7 +67,7 @@ TEST(Level2Locks, EachLockOpensOnTheSymbolsOfItsClue) {
     for (size_t j = 1; j <= targets.size(); ++j) {
       const engine::ChildSpec* dial = nullptr;
       for (const auto& child : lock->children) {
-        if (child.name == "s" + std::to_string(j)) dial = &child;
+        if (child.name == room::numbered("s", static_cast<int>(j))) dial = &child;
       }
       ASSERT_NE(dial, nullptr) << "dial s" << j;
       const engine::Symbol& d = shippedLayout().get(dial->symbol);

@@ -12,6 +12,7 @@
 #include "levels/level3/Chair.h"
 #include "levels/level3/Level3.h"
 #include "levels/level3/TimingGame.h"
+#include "room/NumberedName.h"
 #include "room/RoomCheck.h"
 
 namespace levels {
@@ -63,10 +64,10 @@ TEST(Level3Widgets, ThePartsTheCodeTurnsHaveTheirStates) {
                           {"L3TimingGame", "l6", 2},
                           {"L3TimingGame", "l7", 2}};
   for (int k = 1; k <= TimingGame::kButtons; ++k) {
-    parts.push_back({"L3TimingGame", "s" + std::to_string(k), 2});
+    parts.push_back({"L3TimingGame", room::numbered("s", k), 2});
   }
   for (int k = 1; k <= Level3::kLights; ++k)
-    parts.push_back({"L3LightsGame", "s" + std::to_string(k), 4});
+    parts.push_back({"L3LightsGame", room::numbered("s", k), 4});
   for (const char* p : {"s1", "s2", "s3", "s4", "l1", "l2", "l3", "l4"}) {
     parts.push_back({"L3ChairPuzzle", p, 4});
   }
@@ -77,7 +78,7 @@ TEST(Level3Widgets, ThePartsTheCodeTurnsHaveTheirStates) {
   }
   // Every mark of a runner is one of its states.
   for (int k = 1; k <= TimingGame::kRunners; ++k) {
-    const auto* runner = child("L3TimingGame", "l" + std::to_string(k + 1));
+    const auto* runner = child("L3TimingGame", room::numbered("l", k + 1));
     ASSERT_NE(runner, nullptr);
     for (int mark : TimingGame::catchingStates(k)) EXPECT_LE(mark, runner->stateCount());
   }

@@ -13,8 +13,9 @@ int main(int argc, char** argv) {
   int files = 0;
   const auto findings = layercheck::checkTree(argv[1], &files);
   for (const auto& f : findings) {
-    std::cerr << f.file << (f.line > 0 ? ":" + std::to_string(f.line) : "") << ": " << f.message
-              << "\n";
+    std::cerr << f.file;
+    if (f.line > 0) std::cerr << ":" << f.line;
+    std::cerr << ": " << f.message << "\n";
   }
   if (files == 0) {
     std::cerr << "keyhole_layercheck: no source files under " << argv[1] << "\n";
