@@ -62,11 +62,12 @@ done
 echo "window, start to quit: median $(printf '%s\n' "${wholes[@]}" | median) ms of $runs (${wholes[*]})"
 echo "window, start to first frame: median $(printf '%s\n' "${firsts[@]}" | median) ms of $runs (${firsts[*]})"
 
-# CPU time of 10 s on the title screen, once the loading is done.
+# CPU time of 10 s on the title screen, once the loading is done (on a loaded machine it can
+# take five seconds).
 rm -rf "$work/profile"
-KEYHOLE_QUIT_AFTER=14000 "$keyhole" --windowed --profile "$work/profile" >/dev/null 2>&1 &
+KEYHOLE_QUIT_AFTER=19000 "$keyhole" --windowed --profile "$work/profile" >/dev/null 2>&1 &
 pid=$!
-sleep 3
+sleep 8
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 before=$(ticks)
 sleep 10
