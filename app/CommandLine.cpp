@@ -40,6 +40,8 @@ const char* usage() {
                         what can be reached from there
   --threads N           with --check-winnable: rooms explored side by side (default: one per
                         processor)
+  --fresh-rooms         with --check-winnable: every action on a room built afresh by its
+                        path (slow; what rooms kept standing between actions must agree with)
   --help                this text
 )";
 }
@@ -92,6 +94,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       c.checkFrom = value(i, a);
     } else if (a == "--state-limit") {
       whole(i, a, c.stateLimit);
+    } else if (a == "--fresh-rooms") {
+      c.freshRooms = true;
     } else if (a == "--threads") {
       whole(i, a, c.threads);
     } else if (a == "--seed") {

@@ -25,6 +25,7 @@ struct CommandLine {
   std::size_t stateLimit = 0;              // --state-limit N (0: none)
   std::string checkFrom;                   // --from FILE: lines played in the room first
   unsigned threads = 0;                    // --threads N (0: one per processor)
+  bool freshRooms = false;                 // --fresh-rooms
   std::string error;                       // set when the arguments are wrong
 };
 

@@ -58,7 +58,8 @@ int checkWinnable(const CommandLine& commandLine) {
                                           {.startLines = level->startLines,
                                            .prefix = prefix,
                                            .stateLimit = commandLine.stateLimit,
-                                           .threads = threads});
+                                           .threads = threads,
+                                           .reuseRooms = !commandLine.freshRooms});
     winnable::printReport(report, name, std::cout);
     if (report.deadEnds > 0 || !report.failedActions.empty()) status = 1;
     if (!write(commandLine.deadEndScript, report.deadEndScript) ||

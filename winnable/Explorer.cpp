@@ -189,6 +189,7 @@ struct Expander {
     if (probe == nullptr) probe = rebuilt(e);
     const Standing here = standingOf(*probe);
     const auto offered = probe->actions();
+    const std::string backButton = probe->room().params().backButton;
     for (std::size_t n = 0; n < offered.size(); ++n) {
       const PlayerAction& offer = offered[n];
       if (probe == nullptr) probe = rebuilt(e);
@@ -220,9 +221,10 @@ struct Expander {
           probe->exitReached() ? std::vector<std::string>{} : probe->backLines();
       if (!keep || !after.settled) {
         probe.reset();
-      } else if (!last && !back.empty() &&
+      } else if (!last && !back.empty() && offer.element != backButton &&
                  progressOf(after.snapshot) == progressOf(here.snapshot)) {
-        // Only where the player stands changed (a move between views): going back undoes it.
+        // Only where the player stands changed (a move between views other than back itself):
+        // going back undoes it.
         if (!restored(*probe, back, here)) probe.reset();
       } else if (!o.won && handOn(o.key)) {
         o.room = std::move(probe);
