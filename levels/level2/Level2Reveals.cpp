@@ -26,6 +26,7 @@ room::RevealTable level2Reveals() {
   t.add("one-step-reveal", C::quietSteps(3));
   t.add("exit-level-2", C::exitDoor(7, true));
   t.add("piece-12-reveal", C::blockingSteps(6).holds({piece("object12")}));
+  t.add("piece-12-view", C::holder(6, 6).holds({picture("object12", 12)}));
   t.add("table-switch",
         C::switchOf({.child = "chpl", .flag = "brcrt"}).holdsIn(2, {pickup("object7")}));
   t.add("cup-switch", C::switchOf({.child = "cup", .flag = "cpb"}).holdsIn(2, {piece("object9")}));

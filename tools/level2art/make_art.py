@@ -525,7 +525,7 @@ def main():
     W("clock_2_far.svg", 180, 600, lambda s: t.clock(s, 2))
     W("plate.svg", 800, 260, t.plate)
     for letter in "helo":
-        for st in (1, 2):
+        for st in (1, 2, 3):
             W(f"socket_{letter}_{st}.svg", 160, 160, lambda s, l=letter, st=st: t.socket(s, l, st))
     for st in range(1, 8):
         W(f"door_{st}.svg", 460, 610, lambda s, st=st: t.door(s, st))

@@ -360,6 +360,11 @@ def globe(s, state):
     s.path("M40 140 C60 170 90 150 100 180 C80 190 50 170 40 140 Z", LAND, INK, 2)
     if lift:
         s.ellipse(100, 120, 80, 16, s.lin("#120b06", "#3a2414"), INK, 2.5)
+    if state == 6:
+        # lamplight falls into the open hollow, so the tile lying in it stands out as a thing
+        # to take rather than a fitting of the globe
+        s.ellipse(100, 123, 58, 10, "#c98a3a", None, extra='opacity="0.55"')
+        s.ellipse(100, 124, 36, 6, "#ffd98a", None, extra='opacity="0.6"')
     # upper half, lifted on its hinge at the back
     def upper():
         s.path("M20 120 A80 80 0 0 1 180 120 Z", s.lin("#6aa0c4", SEA, 0.3, 1), INK, 3)
@@ -457,7 +462,14 @@ def socket(s, letter, state):
     s.path("M24 136 L136 136 L136 24", "none", "#fff2c0", 4, extra='opacity="0.45"')
     kind = SOCKET_SIGN[letter]
     if state == 1:
-        sign(s, kind, 80, 82, 30, "none", "#c9a65a", 5)
+        # no tile in hand for it yet: the engraving lies dull in the dark
+        sign(s, kind, 80, 82, 30, "none", "#6b5430", 4)
+    elif state == 3:
+        # a tile in hand for it: the engraving and the recess's rim catch the light, waiting
+        s.rect(22, 22, 116, 116, "none", 8, "#ffd76a", 10, extra='opacity="0.35"')
+        s.rect(22, 22, 116, 116, "none", 8, "#fff2c0", 3)
+        sign(s, kind, 80, 82, 30, "none", "#ffd76a", 14)
+        sign(s, kind, 80, 82, 30, "#3a2a10", "#fff6d0", 6)
     else:
         # the tile seated in it, standing a little proud, the sign raised on it
         s.rect(26, 24, 108, 108, s.lin(BRASS_L, BRASS_D, 0.8, 1), 10, INK, 3)
