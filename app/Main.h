@@ -137,9 +137,6 @@ class Main : public engine::Behavior,
   engine::RandomSource& random() override;
 
   std::optional<std::string> field(const std::string& name) const override;
-  const progress::Progress& progressFields() const {
-    return p_;
-  }
 
  private:
   void buildFieldTable();
