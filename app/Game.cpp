@@ -43,9 +43,9 @@ class GameScriptTarget : public engine::ScriptTarget {
 }  // namespace
 
 std::vector<std::string> Game::symbolsBuiltByName(const GameOptions& options) {
-  // The stage, the root, each level's room (PlayScreen builds it), and whatever the front end
-  // places.
-  std::vector<std::string> names{"Stage", "Main"};
+  // The stage, the root, the press ripple and the dials' hold hint, each level's room
+  // (PlayScreen builds it), and whatever the front end places.
+  std::vector<std::string> names{"Stage", "Main", "PressRipple", "HoldHint"};
   for (int level = 1; level <= progress::kLevels; ++level) names.push_back(roomSymbol(level));
   names.insert(names.end(), options.symbolsBuiltByName.begin(), options.symbolsBuiltByName.end());
   return names;

@@ -86,6 +86,13 @@ void PointerInput::down(float x, float y) {
   downTarget_ = target;
   ++pressNumber_;
   heldOn_.assign(hovered_.begin(), hovered_.end());
+  // Taken before the handlers run: one may answer the press by removing its own handler, or the
+  // element with it.
+  landedOn_.clear();
+  for (auto* n : chain(target)) {
+    landedOn_.emplace_back(n,
+                           n->hasHandlers(PointerType::Down) || n->hasHandlers(PointerType::Click));
+  }
   if (target != nullptr) bubble(PointerType::Down, target, target, x, y);
   const auto listeners = anyDown_;
   for (const auto& [key, handler] : listeners) handler();
@@ -125,6 +132,15 @@ bool PointerInput::heldOn(const VisualNode& node, std::uint64_t number) const {
   if (number != pressNumber_ || !node.attached()) return false;
   return std::any_of(heldOn_.begin(), heldOn_.end(),
                      [&](const NodeRef& held) { return held.get() == &node; });
+}
+
+PointerInput::Landing PointerInput::landing(const VisualNode& area) const {
+  bool answered = false;
+  for (const auto& [ref, handled] : landedOn_) {
+    if (ref.get() == &area) return Landing{true, answered};
+    answered = answered || handled;
+  }
+  return Landing{};
 }
 
 bool PointerInput::wantsHand() const {

@@ -43,6 +43,15 @@ class PointerInput {
   // `node` (or an element inside it) every time it moved since the press went down.
   bool heldOn(const VisualNode& node, std::uint64_t number) const;
 
+  // Where the latest press went down, as things stood at that moment (before any handler ran):
+  // whether it landed on `area` or inside it, and whether an element it landed on inside `area`
+  // (the target or a parent below `area`) had a down or click handler then.
+  struct Landing {
+    bool inside = false;
+    bool answered = false;
+  };
+  Landing landing(const VisualNode& area) const;
+
  private:
   VisualNode* hitIn(VisualNode& node, float x, float y) const;
   void bubble(PointerType type, VisualNode* target, VisualNode* from, float x, float y);
@@ -53,7 +62,10 @@ class PointerInput {
   std::vector<NodeRef> hovered_;  // target first, then its parents
   NodeRef downTarget_;
   std::uint64_t pressNumber_ = 0;
-  std::vector<NodeRef> heldOn_;  // the pressed element and its parents the pointer never left
+  std::vector<NodeRef> heldOn_;
+  std::vector<std::pair<NodeRef, bool>>
+      landedOn_;  // target first, and whether it had handlers  // the pressed element and its
+                  // parents the pointer never left
   std::vector<std::pair<std::string, std::function<void()>>> anyDown_;
 };
 

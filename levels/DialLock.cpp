@@ -56,6 +56,7 @@ void DialLock::setArmed(bool armed) {
       d->on(engine::PointerType::Down, "click_fun1", [this](const engine::PointerEvent& e) {
         engine::VisualNode& pressed = *e.current;
         click_fun1(pressed);
+        notePress(pressed);
         // Held, the press keeps turning the dial, one real press at a time, so a far symbol
         // takes one long press instead of many; it stops the moment the lock opens.
         if (!armed_) return;
@@ -95,6 +96,33 @@ void DialLock::click_fun1(engine::VisualNode& pressed) {
       return;
     }
   }
+}
+
+void DialLock::notePress(engine::VisualNode& pressed) {
+  if (!armed_ || hintShown_) return;
+  const engine::Millis now = node_.runtime().clock().now();
+  const bool quick = lastDial_.get() == &pressed && now - lastPressAt_ <= kQuickPress;
+  quickPresses_ = quick ? quickPresses_ + 1 : 1;
+  lastDial_ = &pressed;
+  lastPressAt_ = now;
+  if (quickPresses_ >= kQuickPressesForHint) showHoldHint(pressed);
+}
+
+void DialLock::showHoldHint(const engine::VisualNode& dial) {
+  engine::Runtime& rt = node_.runtime();
+  if (rt.layout().find(kHintSymbol) == nullptr) return;
+  hintShown_ = true;
+  // Under the dial and just below the lock, in the lock's own coordinates, so it hides none of
+  // the dials or their marks; passive, so it never takes a press.
+  const engine::Box b = dial.box();
+  const engine::Box lock = node_.box();
+  auto& hint = node_.addChild(rt.create(kHintSymbol, kHintName));
+  hint.setPosition(dial.x() + (b.x + b.w / 2) * dial.scaleX(),
+                   lock.y + lock.h + hint.box().h / 2 + kHintGap);
+  engine::NodeRef ref = &hint;
+  node_.after(kHintShown, [this, ref] {
+    if (engine::VisualNode* h = ref.get()) node_.removeChild(*h);
+  });
 }
 
 room::Room* DialLock::room() const {

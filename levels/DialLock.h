@@ -1,6 +1,7 @@
 // A dial lock: N dials s1..sN that each step through their states on a press, solved when every
 // dial shows its target state; armed 300 ms after it is built, acting 300 ms after it is solved.
-// A press held on a dial repeats (engine::repeatWhileHeld) until released or the lock opens.
+// A press held on a dial repeats (engine::repeatWhileHeld) until released or the lock opens; a
+// dial pressed again and again in quick succession shows, once per visit, a pictogram saying so.
 #pragma once
 
 #include <functional>
@@ -20,6 +21,14 @@ class DialLock : public engine::Behavior, public engine::Inspectable {
  public:
   static constexpr engine::Millis kArmDelay = 300;
   static constexpr engine::Millis kActDelay = 300;
+  // The third press in a row on one dial, each within kQuickPress of the one before, shows the
+  // hold hint (symbol HoldHint) under that dial for kHintShown.
+  static constexpr engine::Millis kQuickPress = 600;
+  static constexpr int kQuickPressesForHint = 3;
+  static constexpr engine::Millis kHintShown = 1500;
+  static constexpr float kHintGap = 12;                   // between the lock's box and the hint
+  static constexpr const char* kHintSymbol = "HoldHint";  // passive, centred on its origin
+  static constexpr const char* kHintName = "hold_hint";
 
   using Solved = std::function<void(room::Room&)>;
 
@@ -50,6 +59,8 @@ class DialLock : public engine::Behavior, public engine::Inspectable {
   void setArmed(bool armed);
   room::Room* room() const;
   bool conditionHolds() const;
+  void notePress(engine::VisualNode& dial);
+  void showHoldHint(const engine::VisualNode& dial);
 
   engine::VisualNode& node_;
   room::RoomHost& host_;
@@ -59,6 +70,11 @@ class DialLock : public engine::Behavior, public engine::Inspectable {
   int count_ = 0;
   bool armed_ = false;
   bool solvedOnce_ = false;
+  // Quick presses in a row on lastDial_, the last at lastPressAt_; the hint shows once a visit.
+  engine::NodeRef lastDial_;
+  engine::Millis lastPressAt_ = 0;
+  int quickPresses_ = 0;
+  bool hintShown_ = false;
 };
 
 // A lock class of a level and what solving it does. The dials, their targets (`param all`) and

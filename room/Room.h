@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Inspectable.h"
+#include "engine/PressRipple.h"
 #include "engine/Scheduler.h"
 #include "engine/SoundEffects.h"
 #include "engine/VisualNode.h"
@@ -198,6 +199,7 @@ class Room : public engine::Behavior, public engine::Inspectable {
   RoomData data_;
   Flags flags_;
   InventoryBar bar_;
+  engine::PressRipple ripple_{node_};  // a press on nothing in the room still answers
   std::vector<std::unique_ptr<CloseUpPanel>> panels_;
   std::vector<std::string> backArray_;
   bool gameStart_ = false;

@@ -120,7 +120,7 @@ const char* ScriptRunner::help() {
   key back              the hardware back key
   app deactivate | app activate
   service ads2 shown | service ads2 hidden | service rating rated
-  expect PATH state N | label TEXT | visible | hidden | text "TEXT" | alpha X | at X Y
+  expect PATH state N | label TEXT | visible | hidden | text "TEXT" | alpha X | at X Y | absent
   expect screen LABEL | expect scene LABEL
   expect field NAME VALUE        a field of the root, or room.NAME of the running room
   expect record KEY VALUE|absent the progress record as last committed to storage
@@ -450,6 +450,11 @@ void ScriptRunner::expect(const std::vector<std::string>& w) {
     if (count != static_cast<int>(n)) {
       expectationFailed(w[2] + " calls containing " + quoted(w[3]), std::to_string(count));
     }
+    return;
+  }
+  if (w.size() == 3 && w[2] == "absent") {
+    const auto found = matches(what);
+    if (!found.empty()) expectationFailed(what + " absent", found.front()->path());
     return;
   }
   VisualNode& node = resolve(what, false);

@@ -155,5 +155,34 @@ TEST(PointerInput, AnElementRemovedByItsHandlerGetsNoMoreAndParentsStillHear) {
   EXPECT_EQ(any, 1);
 }
 
+// Whether a press in an area met an element that acts on it, as things stood when it went down:
+// a handler that removes itself still answered it, and the area's own handlers do not count.
+TEST(PointerInput, LandingTellsWhetherAPressInAnAreaMetAHandler) {
+  EngineFixture f(kPanel);
+  VisualNode& panel = f.place("Panel", "panel");
+  VisualNode* front = panel.child("front");
+  front->on(PointerType::Down, "once",
+            [front](const PointerEvent&) { front->off(PointerType::Down, "once"); });
+  panel.on(PointerType::Down, "area", [](const PointerEvent&) {});
+  auto& p = f.runtime->pointer();
+  struct Case {
+    float x, y;
+    const VisualNode* area;
+    bool inside, answered;
+  };
+  const Case cases[] = {
+      {120, 20, &panel, true, true},                 // on front, which removed its handler
+      {20, 20, &panel, true, false},                 // on back: no handler, only the area's
+      {120, 20, panel.child("back"), false, false},  // not within back
+      {600, 400, &panel, true, false},               // through the passive decoration to the panel
+  };
+  for (const auto& c : cases) {
+    f.press(c.x, c.y);
+    const auto landing = p.landing(*c.area);
+    EXPECT_EQ(landing.inside, c.inside) << c.x << "," << c.y;
+    EXPECT_EQ(landing.answered, c.answered) << c.x << "," << c.y;
+  }
+}
+
 }  // namespace
 }  // namespace engine
