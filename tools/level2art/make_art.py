@@ -291,26 +291,49 @@ def lock_s(s):
     t.lock_plate(s, 1160, 380, t.emblem_safe, 8, 118, 38, 138, 110, 180, mark)
 
 
-def dial_digit(ch):
+def peek(s, w, h, band, draw_next):
+    """The next symbol round the dial peeking in faintly under the reel, between two up-chevrons,
+    so a press reads as rolling the reel up one symbol. `band` is the height of the strip at the
+    bottom of the face it shows in; `draw_next` draws the symbol at a third of its size with its
+    top at the strip's top."""
+    top = h - 7 - band
+    cid = f"peek{w}x{h}_{len(s.body)}"
+    s.raw(f'<clipPath id="{cid}"><rect x="7" y="{top:g}" width="{w - 14:g}" height="{band:g}"/></clipPath>')
+    s.rect(7, top - 2.5, w - 14, 2.5, INK, 0, None, extra='opacity="0.35"')
+    s.raw(f'<g clip-path="url(#{cid})" opacity="0.5">')
+    draw_next(s, top + 4)
+    s.raw("</g>")
+    for cx in (16, w - 16):
+        s.path(f"M{cx - 7:g} {h - 14:g} L{cx:g} {h - 23:g} L{cx + 7:g} {h - 14:g}", "none", INK, 4,
+               extra='opacity="0.55"')
+
+
+def dial_digit(ch, following):
     def draw(s):
         t.dial_face(s, 150, 220)
-        glyph(s, ch, 45, 60, 100, INK, 15)
+        glyph(s, ch, 45, 44, 100, INK, 15)
+        peek(s, 150, 220, 46, lambda s, y: glyph(s, following, 63, y, 45, INK, 7))
     return draw
 
 
-def dial_arrow(d):
+def dial_arrow(d, following):
     def draw(s):
         t.dial_face(s, 150, 220)
-        arrow(s, d, 75, 110, 110)
+        arrow(s, d, 75, 96, 104)
+        peek(s, 150, 220, 46, lambda s, y: arrow(s, following, 75, y + 22, 46))
     return draw
 
 
-def dial_letter(ch):
+def dial_letter(ch, following):
     def draw(s):
         t.dial_face(s, 118, 180)
         if ch:
-            # as large as the face allows: the letter is what the player reads the lock by
-            glyph(s, ch, 23, 30, 120, INK, 16)
+            # as large as the face allows above the peek: the letter is what the lock is read by
+            glyph(s, ch, 26, 22, 110, INK, 15)
+        if following:
+            peek(s, 118, 180, 34, lambda s, y: glyph(s, following, 48, y, 36, INK, 6))
+        else:
+            peek(s, 118, 180, 34, lambda s, y: None)
     return draw
 
 
@@ -532,13 +555,16 @@ def main():
     W("lock_d.svg", 800, 360, lock_d)
     W("lock_s.svg", 1160, 380, lock_s)
     W("lock_a.svg", 800, 360, lock_a)
-    for n in "1234":
-        W(f"dial_d_{n}.svg", 150, 220, dial_digit(n))
-    for d in ("up", "right", "down", "left"):
-        W(f"dial_a_{d}.svg", 150, 220, dial_arrow(d))
-    W("dial_s_blank.svg", 118, 180, dial_letter(""))
-    for ch in string.ascii_uppercase:
-        W(f"dial_s_{ch}.svg", 118, 180, dial_letter(ch))
+    # Each dial's states in the order a press steps through them, round to the first again.
+    digits = "1234"
+    for i, n in enumerate(digits):
+        W(f"dial_d_{n}.svg", 150, 220, dial_digit(n, digits[(i + 1) % len(digits)]))
+    turns = ("up", "right", "down", "left")
+    for i, d in enumerate(turns):
+        W(f"dial_a_{d}.svg", 150, 220, dial_arrow(d, turns[(i + 1) % len(turns)]))
+    letters = [""] + list(string.ascii_uppercase)
+    for i, ch in enumerate(letters):
+        W(f"dial_s_{ch or 'blank'}.svg", 118, 180, dial_letter(ch, letters[(i + 1) % len(letters)]))
     W("clue1.svg", 620, 470, clue1)
     W("clue2.svg", 620, 470, clue2)
     W("buttons.svg", 680, 280, buttons)

@@ -899,7 +899,17 @@ def chest_stuff():
             s.rect(12, 12, 126, 216, s.grad(P["cream2"], P["cream"], 0, 0.5), rx=12, stroke=None)
             s.rect(12, 12, 126, 26, INK, stroke=None, opacity=0.15)
             s.rect(12, 202, 126, 26, INK, stroke=None, opacity=0.15)
-            digit(s, d, 42, 65, 110)
+            digit(s, d, 42, 48, 110)
+            # the next digit round the dial peeks in faintly under the reel, between two
+            # up-chevrons: a press rolls the reel up one digit
+            cid = f"peek{dnum}_{d}"
+            s.add(f'<clipPath id="{cid}"><rect x="12" y="188" width="126" height="40"/></clipPath>')
+            s.rect(12, 185.5, 126, 2.5, INK, stroke=None, opacity=0.35)
+            s.add(f'<g clip-path="url(#{cid})" opacity="0.5">')
+            digit(s, (d + 1) % 10, 61, 193, 48)
+            s.add('</g>')
+            for cx in (26, 124):
+                s.path(f"M{cx - 7} 218 L{cx} 209 L{cx + 7} 218", stroke=INK, sw=4, opacity=0.55)
             s.poly([(63, 10), (75, 0), (87, 10)], P["cop3"], sw=2.5)
             save(f"dial{dnum}_{d}.svg", s)
 
