@@ -40,7 +40,8 @@ std::vector<SceneSpec> scenes() {
        {{"dn",   act::state("brdra/arr4", 2)},
         {"dral", act::state("brdra/dd1", 2)},
         {"st1",  act::state("brdra/sr", 2)}}},
-      {"s3", "s2", {{"hita5", "s4"}}, {}, {},
+      // The drawer's view shows the two doors beside it; each leads to its own view.
+      {"s3", "s2", {{"hita5", "s4"}, {"hita13", "s6"}, {"hita14", "s9"}}, {}, {},
        {{"dral", act::hide("hita5")},
         {"dral", act::state("tra/dd1", 2)},
         {"dn",   act::state("tra/arr4", 2)},
