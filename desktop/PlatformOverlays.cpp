@@ -17,6 +17,9 @@ PlatformOverlays::~PlatformOverlays() {
 
 void PlatformOverlays::attach(engine::Runtime& runtime) {
   rt_ = &runtime;
+  // The first minutes of a run are the player's: the spacing counts from the start as if a card
+  // had just closed, so no card covers the first room a player is finding their way in.
+  if (!lastCardClosed_) lastCardClosed_ = rt_->clock().now();
   auto pending = std::move(pending_);
   pending_.clear();
   for (auto& action : pending) action();

@@ -45,8 +45,9 @@ class PlatformOverlays {
 
   // A full-screen card with a game's picture and a close mark; `closed` runs when the player
   // closes it. A card of a kind already open is not opened twice (false), and no card opens
-  // within kCardSpacing of the last one closing (false): the game asks for an advertisement
-  // after every half minute a player spends thinking, and a card that often would bury play.
+  // within kCardSpacing of the last one closing or of attach() (false): the game asks for an
+  // advertisement after every half minute a player spends thinking, and a card that often would
+  // bury play.
   bool showCard(CardKind kind, std::function<void()> closed);
   bool cardOpen(CardKind kind) const;
   void closeCard(CardKind kind);
@@ -70,7 +71,7 @@ class PlatformOverlays {
 
   // Milliseconds each game stays on the banner.
   static constexpr engine::Millis kBannerTurn = 20000;
-  // The least time between one card closing and the next opening.
+  // The least time between one card closing (or the start) and the next opening.
   static constexpr engine::Millis kCardSpacing = 180000;
 
  private:

@@ -25,8 +25,10 @@ struct PlatformFixture {
     overlays.detach();
   }
 
+  // Attached, and past the quiet start in which no card opens.
   void attach() {
     overlays.attach(*runtime);
+    runtime->clock().advance(PlatformOverlays::kCardSpacing);
   }
   void press(float x, float y) {
     runtime->pointer().down(x, y);

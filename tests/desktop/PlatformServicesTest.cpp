@@ -111,6 +111,20 @@ TEST(HouseAdsTest, AVideoReportsShownWhenItAppearsAndHiddenWhenClosed) {
   }
 }
 
+TEST(HouseAdsTest, NoCardOpensInTheFirstMinutesOfARun) {
+  PlatformFixture f;
+  f.overlays.attach(*f.runtime);
+  std::vector<std::string> reports;
+  HouseVideoAds videos(f.log, f.overlays, [&](const std::string& r) { reports.push_back(r); });
+  f.runtime->clock().advance(PlatformOverlays::kCardSpacing - 1);
+  videos.show();
+  EXPECT_FALSE(f.overlays.cardOpen(CardKind::Video));
+  EXPECT_TRUE(reports.empty());
+  f.runtime->clock().advance(1);
+  videos.show();
+  EXPECT_TRUE(f.overlays.cardOpen(CardKind::Video));
+}
+
 TEST(HouseAdsTest, CardsKeepTheirDistanceSoThinkingIsNotBuriedUnderAdvertisements) {
   PlatformFixture f;
   f.attach();
@@ -209,6 +223,7 @@ TEST(PlatformDrawingTest, OverlaysDrawAboveTheGameWithAllTheirArt) {
   rt.clock().advance(1000);
   PlatformOverlays overlays(platform.browser);
   overlays.attach(rt);
+  rt.clock().advance(PlatformOverlays::kCardSpacing);  // past the quiet start
   std::ostringstream err;
   SvgLibrary svg(game.assetDir() / "art", err);
   TextRasterizer text;
