@@ -77,7 +77,7 @@ bool InventoryBar::inVar(int n) const {
   return n >= 1 && n < static_cast<int>(inVar_.size()) && inVar_[n];
 }
 
-int InventoryBar::getspace() {
+int InventoryBar::claimFreeSlot() {
   const int last = std::min(params_.scanSlots, params_.slots);
   for (int n = 1; n <= last; ++n) {
     if (slots_[n].free == 0) {
@@ -88,17 +88,17 @@ int InventoryBar::getspace() {
   return 0;
 }
 
-bool InventoryBar::addstore(int item) {
+bool InventoryBar::store(int item) {
   if (!validItem(item) || holds(item)) return false;
-  space_ = getspace();
+  space_ = claimFreeSlot();
   if (space_ == 0) return false;
   icons_[item].refid = space_;
   icons_[item].id = item;
-  pobj(item);
+  putIconOnItsSlot(item);
   return true;
 }
 
-void InventoryBar::pobj(int item) {
+void InventoryBar::putIconOnItsSlot(int item) {
   const int s = icons_[item].refid;
   slots_[s].objId = item;
   // A slot of an earlier page is parked, so the icon may land out of view.
@@ -111,10 +111,10 @@ void InventoryBar::remove(int item) {
   InventorySlot& s = slots_[icons_[item].refid];
   s.free = 0;
   s.objId = 0;
-  move_inv();
+  closeGap();
 }
 
-void InventoryBar::move_inv() {
+void InventoryBar::closeGap() {
   // Each pass moves the item right behind the first gap one slot forward, so a single gap
   // travels to the end of the run. Removals come one at a time, so no double gap arises.
   for (int pass = 0; pass < params_.slots; ++pass) {
@@ -136,7 +136,7 @@ void InventoryBar::move_inv() {
 
 void InventoryBar::nextArrowUpdate() {
   // While the player stays on page p, next follows the first slot of page p + 1.
-  const int p = scount1_;
+  const int p = page_;
   if (p > 2) return;
   const int first = kPageSize * p + kPageSize + 1;
   bool& mark = inVar_[static_cast<size_t>(p) + 1];
@@ -149,18 +149,18 @@ void InventoryBar::nextArrowUpdate() {
   }
 }
 
-void InventoryBar::checkout() {
+void InventoryBar::markFilledPages() {
   inVar_[1] = taken(6);
   inVar_[2] = taken(11);
   inVar_[3] = taken(16);
 }
 
-void InventoryBar::movenext_inv() {
-  if (scount1_ < 4) {
-    ++scount1_;
-    checkout();
+void InventoryBar::pageForward() {
+  if (page_ < 4) {
+    ++page_;
+    markFilledPages();
   }
-  switch (scount1_) {
+  switch (page_) {
     case 1:
       enablePrev();
       inVar_[2] ? enableNext() : disableNext(params_.disabledAlpha);
@@ -177,7 +177,7 @@ void InventoryBar::movenext_inv() {
     default:
       break;
   }
-  const int offset = kPageSize * scount1_;
+  const int offset = kPageSize * page_;
   for (int n = 1; n <= params_.slots; ++n) {
     if (n <= offset) {
       moveSlot(n, params_.parkX, params_.parkY);
@@ -187,10 +187,10 @@ void InventoryBar::movenext_inv() {
   }
 }
 
-void InventoryBar::moveprev_inv() {
-  checkout();
+void InventoryBar::pageBack() {
+  markFilledPages();
   int first = 0, offset = 0;
-  switch (scount1_) {
+  switch (page_) {
     case 1:
       disablePrev(params_.disabledAlpha);
       inVar_[1] ? enableNext() : disableNext(params_.disabledAlpha);
@@ -213,7 +213,7 @@ void InventoryBar::moveprev_inv() {
       break;
   }
   if (first > 0) layoutFrom(first, offset);
-  if (scount1_ > 0) --scount1_;
+  if (page_ > 0) --page_;
 }
 
 void InventoryBar::layoutFrom(int firstSlot, int offset) {

@@ -23,14 +23,19 @@ class InventoryBar {
   // Start of the room: slot positions recorded, every slot empty, both arrows disabled.
   void setUp();
 
-  int getspace();
+  // The first free slot among 1..scanSlots, now taken; 0 if there is none.
+  int claimFreeSlot();
   // Gives item K the first empty slot and places its icon there; false if no slot is free.
-  bool addstore(int item);
-  void pobj(int item);
-  void move_inv();
-  void movenext_inv();
-  void moveprev_inv();
-  void checkout();
+  bool store(int item);
+  // Item K's icon moves onto the slot it holds.
+  void putIconOnItsSlot(int item);
+  // The items behind an emptied slot move up one each, so the taken slots stay one run.
+  void closeGap();
+  // The bar's arrows: five slots on or back, the arrows enabled as the pages behind them hold.
+  void pageForward();
+  void pageBack();
+  // inVar1..3: whether the second, third and fourth pages hold an item.
+  void markFilledPages();
   // Item K leaves the bar: icon hidden, slot emptied, the items behind it move up. Does nothing
   // unless K is in the bar, so a stale removal cannot empty another item's slot.
   void remove(int item);
@@ -40,7 +45,7 @@ class InventoryBar {
   int itemIn(int slot) const;
   int slotOf(int item) const;
   int page() const {
-    return scount1_;
+    return page_;
   }
   int space() const {
     return space_;
@@ -84,7 +89,7 @@ class InventoryBar {
   mutable engine::NodeRef next_, prev_, nextHit_, prevHit_;
   std::vector<float> xpos_, ypos_;
   std::vector<char> sliding_;  // by item: its close-up slide is running
-  int scount1_ = 0;
+  int page_ = 0;
   std::array<bool, 6> inVar_{};  // [1], [2], [3], [5]; nothing sets [5]
   int space_ = 0;
 };

@@ -1,4 +1,4 @@
-// A room subclass's own operation as a table action: act::op<&Level1::pofun>() in a rule, with
+// A room subclass's own operation as a table action: act::op<&Level1::unlockDoor>() in a rule, with
 // any arguments the operation takes, so a level's tables name its operations without casts.
 #pragma once
 

@@ -8,8 +8,8 @@ namespace room {
 
 struct RevealChild {
   enum class Kind {
-    Pickup,   // pressable: takes its item into the bar (addfun)
-    Piece,    // pressable: takes a piece of the counted item (addfun1)
+    Pickup,   // pressable: takes its item into the bar (takeItem)
+    Piece,    // pressable: takes a piece of the counted item (takePiece)
     Picture,  // never pressable; hidden once its item is taken
     Link,     // sends the room to `scene`
     Cut,      // sets `flag`, shows its own state 2 and the reveal's state `to`

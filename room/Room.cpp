@@ -225,20 +225,20 @@ void Room::mainViewStep(const SceneSpec& scene) {
   if (scene.parent) pushBack(*scene.parent);
   if (auto* next = element(p.bar.next)) {
     next->on(engine::PointerType::Down, "movenext_inv",
-             [this](const engine::PointerEvent&) { bar_.movenext_inv(); });
+             [this](const engine::PointerEvent&) { bar_.pageForward(); });
   }
   if (auto* prev = element(p.bar.prev)) {
     prev->on(engine::PointerType::Down, "moveprev_inv",
-             [this](const engine::PointerEvent&) { bar_.moveprev_inv(); });
+             [this](const engine::PointerEvent&) { bar_.pageBack(); });
   }
   for (size_t n = 1; n <= data_.mainViewLinks.size(); ++n) {
     if (auto* hit = element(numbered(p.mainHotspotPrefix, static_cast<int>(n)))) {
       hit->on(engine::PointerType::Down, p.mainHotspotKey,
-              [this](const engine::PointerEvent& e) { hitfun(e); });
+              [this](const engine::PointerEvent& e) { followMainHotspot(e); });
     }
   }
   armScene(scene);
-  currentbg(scene.label);
+  showBackButtonFor(scene.label);
   apply(scene.restore);
 }
 
@@ -246,10 +246,10 @@ void Room::sceneStep(const SceneSpec& scene) {
   if (scene.parent) pushBack(*scene.parent);
   if (auto* back = element(data_.params.backButton)) {
     back->on(engine::PointerType::Down, data_.params.backKey,
-             [this](const engine::PointerEvent& e) { backfun(e); });
+             [this](const engine::PointerEvent& e) { goBack(e); });
   }
   armScene(scene);
-  if (scene.role != SceneRole::Passage) currentbg(scene.label);
+  if (scene.role != SceneRole::Passage) showBackButtonFor(scene.label);
   apply(scene.restore);
 }
 
@@ -265,7 +265,7 @@ void Room::armScene(const SceneSpec& scene) {
   for (const auto& name : scene.useHotspots) {
     if (auto* e = element(name)) {
       e->on(PointerType::Down, data_.params.useKey,
-            [this](const PointerEvent& ev) { hitfunction(*ev.current); });
+            [this](const PointerEvent& ev) { useSelectedItemOn(*ev.current); });
     }
   }
   for (const auto& press : scene.presses) armPress(press);
@@ -299,21 +299,21 @@ void Room::follow(const Link& link) {
   if (!target.empty()) goTo(target);
 }
 
-void Room::hitfun(const engine::PointerEvent& press) {
+void Room::followMainHotspot(const engine::PointerEvent& press) {
   const int n = numberAfter(press.current->name(), data_.params.mainHotspotPrefix.size());
   if (n >= 1 && n <= static_cast<int>(data_.mainViewLinks.size())) {
     goTo(data_.mainViewLinks[static_cast<size_t>(n) - 1]);
   }
 }
 
-void Room::backfun(const engine::PointerEvent& /*press*/) {
+void Room::goBack(const engine::PointerEvent& /*press*/) {
   if (backArray_.empty()) return;
   const std::string label = backArray_.back();
   backArray_.pop_back();
   goTo(label);
 }
 
-void Room::currentbg(const std::string& label) {
+void Room::showBackButtonFor(const std::string& label) {
   auto* back = element(data_.params.backButton);
   if (back == nullptr) return;
   const SceneSpec* spec = sceneSpec(label);
@@ -328,7 +328,7 @@ void Room::startGame() {
   host_.setOphideVisible(false);
   if (gameStart_) return;
   host_.levelClock().start(p.level);
-  fillnull();
+  clearGlows();
   holds_.clear();
   setBlockerVisible();
   selected_ = 0;
@@ -337,20 +337,20 @@ void Room::startGame() {
   for (int k = 1; k <= p.bar.icons; ++k) {
     if (auto* i = icon(k)) {
       i->on(engine::PointerType::Down, p.selectKey,
-            [this](const engine::PointerEvent& e) { selectfn(*e.current); });
+            [this](const engine::PointerEvent& e) { selectItem(*e.current); });
     }
   }
   // A press on the bar beside the icons, on an empty slot, puts the selected item back down.
   for (int s = 1; s <= p.bar.slots; ++s) {
     if (auto* slot = bar_.slotNode(s)) {
       slot->on(engine::PointerType::Down, "deselect", [this](const engine::PointerEvent&) {
-        if (selected_ != 0) stagefix();
+        if (selected_ != 0) endSelection();
       });
     }
   }
 }
 
-void Room::tweeningFunc() {
+void Room::showEndScreen() {
   host_.showScreen(data_.params.endScreen);
 }
 
@@ -364,7 +364,7 @@ void Room::exitReached(bool callsIncFunc) {
   host_.levelClock().finish(data_.params.level);
   if (callsIncFunc) host_.incFunc();
   playEffect(engine::Effect::LevelEnd);
-  node_.after(400, [this] { tweeningFunc(); });
+  node_.after(400, [this] { showEndScreen(); });
 }
 
 void Room::block(const void* holder, bool on) {

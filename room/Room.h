@@ -43,11 +43,16 @@ class Room : public engine::Behavior, public engine::Inspectable {
 
   // Scenes and the back stack.
   void goTo(const std::string& label);
+  // On the main view: the start cover goes, and once per room the clock and the bar start.
   void startGame();
-  void hitfun(const engine::PointerEvent& press);
-  void backfun(const engine::PointerEvent& press);
-  void currentbg(const std::string& label);
-  void tweeningFunc();
+  // A main-view hotspot hit<N> leads to mainViewLinks[N-1].
+  void followMainHotspot(const engine::PointerEvent& press);
+  // The back button: the scene last pushed.
+  void goBack(const engine::PointerEvent& press);
+  // The back button is hidden on the main views, shown on every other scene.
+  void showBackButtonFor(const std::string& label);
+  // The end of the level: the clock stops and the root shows the level's end screen.
+  void showEndScreen();
   void pushBack(const std::string& label) {
     backArray_.push_back(label);
   }
@@ -74,17 +79,20 @@ class Room : public engine::Behavior, public engine::Inspectable {
   bool picked(int item) const;
 
   // Items: pickup, selection, use, close-ups, consumption.
-  void addfun(engine::VisualNode& pickup, int item = 0);
-  void addfun1(engine::VisualNode& pickup);
+  void takeItem(engine::VisualNode& pickup, int item = 0);
+  void takePiece(engine::VisualNode& pickup);
   // The one way a pickup is made pressable, for the scenes' tables and for the reveals that hold
-  // pickups: the hand cursor, and addfun (item from the name, or `item`) or addfun1 for a piece on
-  // the room `roomOf` finds at the press, then `then`.
+  // pickups: the hand cursor, and takeItem (item from the name, or `item`) or takePiece for a piece
+  // on the room `roomOf` finds at the press, then `then`.
   static void armPickup(engine::VisualNode& pickup, bool piece, std::function<Room*()> roomOf,
                         int item = 0, std::function<void(Room&)> then = {});
-  void selectfn(engine::VisualNode& icon);
-  void hitfunction(engine::VisualNode& hotspot);
-  void stagefix();
-  void fillnull();
+  // A press on an icon: it is selected, or its close-up opens.
+  void selectItem(engine::VisualNode& icon);
+  // A press on a use hotspot: every use row that fits the selected item is carried out.
+  void useSelectedItemOn(engine::VisualNode& hotspot);
+  // No item selected, no glow left.
+  void endSelection();
+  void clearGlows();
   // The answer to an item tried where it does not fit: its icon shakes, keeping its glow until
   // the shake is over, while the selection has already ended.
   void shakeIcon(int item);
@@ -92,12 +100,6 @@ class Room : public engine::Behavior, public engine::Inspectable {
   void playEffect(engine::Effect effect) const;
   // The named consumption (freefun1, freefun2): its item leaves the bar once.
   bool consume(const std::string& operation);
-  bool freefun1() {
-    return consume("freefun1");
-  }
-  bool freefun2() {
-    return consume("freefun2");
-  }
   // Item K leaves the bar (if it is there) and stops being selected.
   void removeItem(int item);
   int selected() const {

@@ -18,7 +18,7 @@ struct BarParams {
   std::string bar = "invent";
   std::string slotPrefix = "pos";
   int slots = 30;
-  int scanSlots = 30;  // getspace looks for a free slot among 1..scanSlots
+  int scanSlots = 30;  // a new item looks for a free slot among 1..scanSlots
   std::string iconPrefix = "obj";
   int icons = 0;
   std::string next = "next_inv";
@@ -83,7 +83,7 @@ struct Link {
 struct Pickup {
   std::string element;
   int item = 0;
-  bool piece = false;  // a piece of the counted item: addfun1
+  bool piece = false;  // a piece of the counted item (takePiece)
   std::string flag{};
   std::vector<Action> also{};
 };

@@ -36,26 +36,26 @@ void Room::armPickup(engine::VisualNode& pickup, bool piece, std::function<Room*
               Room* r = roomOf();
               if (r == nullptr) return;
               if (piece) {
-                r->addfun1(*ev.current);
+                r->takePiece(*ev.current);
               } else {
-                r->addfun(*ev.current, item);
+                r->takeItem(*ev.current, item);
               }
               if (then) then(*r);
             });
 }
 
-void Room::addfun(engine::VisualNode& pickup, int item) {
+void Room::takeItem(engine::VisualNode& pickup, int item) {
   pickup.hide();
   const int k = item != 0 ? item : numberAfter(pickup.name(), kPickupPrefix);
   // A name with no item of this room behind it has no icon to place.
   if (k < 1 || k > data_.params.bar.icons) return;
   flags_.set(numbered(data_.params.shownFlag, k));
-  bar_.addstore(k);
-  bar_.move_inv();
+  bar_.store(k);
+  bar_.closeGap();
   playEffect(engine::Effect::Pickup);
 }
 
-void Room::addfun1(engine::VisualNode& pickup) {
+void Room::takePiece(engine::VisualNode& pickup) {
   const CountedItem& c = data_.counted;
   pickup.hide();
   if (c.item == 0) return;
@@ -65,8 +65,8 @@ void Room::addfun1(engine::VisualNode& pickup) {
   if (held >= c.pieces) flags_.set(c.complete);
   showCount();
   // Only the first piece gives the icon a slot; the others only raise its number.
-  if (held <= 1) bar_.addstore(c.item);
-  bar_.move_inv();
+  if (held <= 1) bar_.store(c.item);
+  bar_.closeGap();
   playEffect(engine::Effect::Pickup);
 }
 
@@ -77,15 +77,15 @@ void Room::showCount() {
   }
 }
 
-void Room::selectfn(engine::VisualNode& iconNode) {
+void Room::selectItem(engine::VisualNode& iconNode) {
   const auto& p = data_.params;
   const int k = numberAfter(iconNode.name(), p.bar.iconPrefix.size());
   if (!bar_.holds(k)) return;
   if (selected_ != 0) {
-    fillnull();
+    clearGlows();
     selected_ = 0;
   }
-  fillnull();
+  clearGlows();
   iconNode.setGlow(p.selection.iconGlow);
   if (auto* slot = bar_.slotNode(bar_.slotOf(k))) slot->setGlow(p.selection.slotGlow);
   selected_ = k;
@@ -125,7 +125,7 @@ void Room::armCloseUp(const CloseUpSpec& c) {
   for (const auto& name : c.useHotspots) {
     if (auto* e = element(c.panel + "/" + name)) {
       e->on(engine::PointerType::Down, data_.params.useKey,
-            [this](const engine::PointerEvent& ev) { hitfunction(*ev.current); });
+            [this](const engine::PointerEvent& ev) { useSelectedItemOn(*ev.current); });
     }
   }
   for (const auto& press : c.presses) armPress(press, c.panel);
@@ -155,7 +155,7 @@ void Room::closePanel(CloseUpPanel& panel) {
   }
   flags_.set(c.openFlag.empty() ? "panelvar1" : c.openFlag, false);
   apply(c.closing);
-  fillnull();
+  clearGlows();
 }
 
 void Room::showUnderneath(CloseUpPanel& panel, bool shown) {
@@ -175,15 +175,15 @@ bool Room::closeUp(int item) {
   return false;
 }
 
-void Room::fillnull() {
+void Room::clearGlows() {
   for (int k = 1; k <= data_.params.bar.icons; ++k) {
     if (auto* i = icon(k)) i->setGlow(std::nullopt);
     if (auto* s = bar_.slotNode(k)) s->setGlow(std::nullopt);
   }
 }
 
-void Room::stagefix() {
-  fillnull();
+void Room::endSelection() {
+  clearGlows();
   selected_ = 0;
 }
 
@@ -199,7 +199,7 @@ bool Room::rowApplies(const UseRow& row, int item, int hotspot) const {
   return true;
 }
 
-void Room::hitfunction(engine::VisualNode& hotspot) {
+void Room::useSelectedItemOn(engine::VisualNode& hotspot) {
   const int n = numberAfter(hotspot.name(), data_.params.useHotspotPrefix.size());
   if (selected_ == 0) {
     glowWaitingTargets(n);
@@ -215,7 +215,7 @@ void Room::hitfunction(engine::VisualNode& hotspot) {
     carryOut(row, hotspot);
   }
   if (used) {
-    stagefix();
+    endSelection();
     return;
   }
   playEffect(engine::Effect::Wrong);
@@ -253,7 +253,7 @@ void Room::shakeStep(int item, std::size_t step) {
   // The icon left the bar meanwhile, or the shake is over: the glow goes unless the player has
   // picked the item up again.
   if (i == nullptr || slot == nullptr || step == kShake.size()) {
-    if (selected_ == 0) fillnull();
+    if (selected_ == 0) clearGlows();
     return;
   }
   // Aimed at the slot as it is now, so a bar that pages meanwhile still gets the icon back.
@@ -309,7 +309,7 @@ void Room::spendPiece(const UseRow& row, engine::VisualNode& hotspot) {
 }
 
 void Room::removeItem(int item) {
-  if (selected_ == item) stagefix();
+  if (selected_ == item) endSelection();
   bar_.remove(item);
 }
 

@@ -81,7 +81,7 @@ void Chair::solved() {
   auto* room = room::Room::enclosing(node_);
   if (room == nullptr) return;
   room->setFlag("cgu");
-  room->freefun1();
+  room->consume("freefun1");
   room->goTo("s19");
 }
 

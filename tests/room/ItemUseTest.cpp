@@ -131,7 +131,7 @@ TEST(ItemUse, RowsCanBeBoundToASceneToAFreeSceneAndKeepTheirHotspotOrItem) {
     f.press("obj6");
     toS2(f);
     if (c.blocked) f.room().setPanelStop(true);
-    f.room().hitfunction(f.at("hitobj2"));  // as a press on it would
+    f.room().useSelectedItemOn(f.at("hitobj2"));  // as a press on it would
     EXPECT_EQ(f.field("use2"), c.applies ? "true" : "false");
     EXPECT_EQ(f.at("hitobj2").visible(), c.hotspotStays);
     EXPECT_EQ(f.room().bar().holds(6), c.itemStays);
@@ -387,11 +387,11 @@ TEST(CountedItem, APieceTooEarlyOrAnEmptyHandLightsEveryLetterStillWaitingForAWh
 TEST(Consumption, APuzzleConsumesItsItemOnceEvenWhenCalledAgain) {
   RoomFixture f;
   f.pick(3);  // 5, 6, 7
-  EXPECT_TRUE(f.room().freefun1());
+  EXPECT_TRUE(f.room().consume("freefun1"));
   EXPECT_EQ(f.barItems(), (std::vector<int>{5, 7}));
   EXPECT_EQ(f.field("frr2"), "true");
   f.pick(1);  // item 8 goes where 7 was
-  EXPECT_FALSE(f.room().freefun1());
+  EXPECT_FALSE(f.room().consume("freefun1"));
   EXPECT_EQ(f.barItems(), (std::vector<int>{5, 7, 8}));
 }
 
@@ -409,7 +409,7 @@ TEST(Consumption, UsingTheSelectedItemUpEndsTheSelection) {
   RoomFixture f;
   f.pick(3);  // 5, 6, 7
   f.press("obj6");
-  f.room().freefun1();  // item 6
+  f.room().consume("freefun1");  // item 6
   EXPECT_EQ(f.field("dummy"), "none");
   EXPECT_FALSE(glows(f, "pos2"));  // slot 2 now holds item 7, unselected
 }

@@ -140,8 +140,8 @@ TEST(Level1Bar, GetspaceScansOnlyTheFirstSlotsItIsGiven) {
   InventoryBar bar(
       *room, {.bar = "panel_mc", .slotPrefix = "ref", .slots = 20, .scanSlots = 12, .icons = 12});
   bar.setUp();
-  for (int n = 1; n <= 12; ++n) EXPECT_EQ(bar.getspace(), n);
-  EXPECT_EQ(bar.getspace(), 0);  // nothing beyond the twelfth is offered
+  for (int n = 1; n <= 12; ++n) EXPECT_EQ(bar.claimFreeSlot(), n);
+  EXPECT_EQ(bar.claimFreeSlot(), 0);  // nothing beyond the twelfth is offered
 }
 
 }  // namespace
