@@ -1,6 +1,21 @@
 #include "room/Flags.h"
 
+#include <stdexcept>
+
 namespace room {
+namespace {
+
+template <class Map>
+typename Map::mapped_type& declared(Map& names, const std::string& name, const char* kind) {
+  auto it = names.find(name);
+  if (it == names.end()) {
+    throw std::logic_error(std::string("the room has no ") + kind + " '" + name +
+                           "': declare it with the level's " + kind + "s");
+  }
+  return it->second;
+}
+
+}  // namespace
 
 void Flags::declareFlag(const std::string& name) {
   flags_.try_emplace(name, false);
@@ -16,7 +31,7 @@ bool Flags::get(const std::string& name) const {
 }
 
 void Flags::set(const std::string& name, bool on) {
-  flags_[name] = on;
+  declared(flags_, name, "flag") = on;
 }
 
 int Flags::count(const std::string& name) const {
@@ -25,11 +40,11 @@ int Flags::count(const std::string& name) const {
 }
 
 void Flags::setCount(const std::string& name, int value) {
-  counters_[name] = value;
+  declared(counters_, name, "counter") = value;
 }
 
 int Flags::add(const std::string& name, int delta) {
-  return counters_[name] += delta;
+  return declared(counters_, name, "counter") += delta;
 }
 
 std::optional<std::string> Flags::print(const std::string& name) const {

@@ -19,7 +19,9 @@ class Flags {
     return counters_.count(name) != 0;
   }
 
-  // An unknown flag reads false, an unknown counter 0; writing one declares it.
+  // An unknown flag reads false, an unknown counter 0. Writing one throws std::logic_error naming
+  // it: a name nobody declared is a typo in a level's tables or code, which would otherwise
+  // record progress no condition ever reads.
   bool get(const std::string& name) const;
   void set(const std::string& name, bool on = true);
   int count(const std::string& name) const;

@@ -92,9 +92,21 @@ void Room::validate() const {
       }
     }
   };
+  auto checkWrites = [&](const Action& a, const std::string& where) {
+    using K = Action::Kind;
+    if ((a.kind == K::SetFlag || a.kind == K::ClearFlag) && !flags_.isFlag(a.target)) {
+      problems.push_back(where + " writes flag '" + a.target +
+                         "', which the room does not declare");
+    }
+    if (a.kind == K::ResetCounter && !flags_.isCounter(a.target)) {
+      problems.push_back(where + " resets counter '" + a.target +
+                         "', which the room does not declare");
+    }
+  };
   auto checkRules = [&](const std::vector<Rule>& rules, const std::string& where) {
     for (const auto& r : rules) {
       checkCondition(r.when, where);
+      checkWrites(r.then, where);
       if (r.then.kind == Action::Kind::GoTo) checkScene(r.then.target, where);
     }
   };
@@ -129,6 +141,7 @@ void Room::validate() const {
                          ", which is not the counted item");
     }
     checkCondition(row.when, where);
+    for (const auto& a : row.then) checkWrites(a, where);
     if (!row.scene.empty()) checkScene(row.scene, where);
   }
   std::set<int> closeUpItems;
@@ -138,6 +151,7 @@ void Room::validate() const {
     if (!closeUpItems.insert(c.item).second) problems.push_back(where + " is listed twice");
     checkCondition(c.canOpen, where);
     checkRules(c.closing, where);
+    for (const auto& a : c.onOpen) checkWrites(a, where);
     for (const auto& press : c.presses) checkRules(press.rules, where + ", " + press.element);
   }
   for (const auto& c : data_.consumptions) {

@@ -2,6 +2,7 @@
 // fails here instead of silently doing nothing in the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -27,11 +28,12 @@ TEST(ElementNames, EveryNameTheCodeLooksUpIsPlacedByTheLayout) {
   layout.loadFolder(app::Game::defaultAssetDir() / "layout");
   layout.validate();
   const auto placed = placedNames(layout);
-  // find("x"), child("x"), onDown("x", ...), onClick("x", ...) with a whole name, and constants
-  // marked as element names with kElement... = "x".
-  // The receiver is captured so that lookups in parameter maps (params.find("key")) are skipped.
+  // find("x"), child("x"), onDown("x", ...), onClick("x", ...) with a whole name, a room's
+  // element("x/y") by path (every name on it), and constants marked as element names with
+  // kElement... = "x". The receiver is captured so that lookups in parameter maps
+  // (params.find("key")) are skipped.
   const std::regex lookup(
-      R"re((?:^|[^A-Za-z0-9_])(?:([A-Za-z0-9_]+)(?:\.|->))?(?:find|child|onDown|onClick)\("([A-Za-z_][A-Za-z0-9_]*)"\s*[,)]|kElement\w*\s*=\s*"([A-Za-z_][A-Za-z0-9_]*)")re");
+      R"re((?:^|[^A-Za-z0-9_])(?:([A-Za-z0-9_]+)(?:\.|->))?(?:find|child|onDown|onClick|element)\("([A-Za-z_][A-Za-z0-9_/]*)"\s*[,)]|kElement\w*\s*=\s*"([A-Za-z_][A-Za-z0-9_]*)")re");
   std::vector<std::string> missing;
   int seen = 0;
   for (const char* folder : {"app", "i18n", "room", "levels"}) {
@@ -45,9 +47,17 @@ TEST(ElementNames, EveryNameTheCodeLooksUpIsPlacedByTheLayout) {
       const std::string source = text.str();
       for (std::sregex_iterator it(source.begin(), source.end(), lookup), end; it != end; ++it) {
         if ((*it)[1].matched && (*it)[1].str().find("params") != std::string::npos) continue;
-        const std::string name = (*it)[2].matched ? (*it)[2].str() : (*it)[3].str();
+        const std::string path = (*it)[2].matched ? (*it)[2].str() : (*it)[3].str();
         ++seen;
-        if (!placed.count(name)) missing.push_back(entry.path().filename().string() + ": " + name);
+        for (size_t start = 0; start <= path.size();) {
+          const size_t slash = std::min(path.find('/', start), path.size());
+          const std::string name = path.substr(start, slash - start);
+          if (!placed.count(name)) {
+            missing.push_back(entry.path().filename().string() + ": " + name +
+                              (name == path ? "" : " (in " + path + ")"));
+          }
+          start = slash + 1;
+        }
       }
     }
   }

@@ -172,5 +172,22 @@ TEST(InventoryBar, NextDimsTo058GoingForwardToTheThirdPageAnd05ComingBackToIt) {
   expectEnabled(prev(f), "back to the third page");
 }
 
+// A bar may offer fewer slots than it has (level 1: 12 of 20) and then offers no more.
+TEST(InventoryBarSlots, ANewItemLooksOnlyAmongTheSlotsTheBarScans) {
+  engine::Layout layout;
+  std::string text = "symbol Stage\n  size 1280 720\nsymbol S\n  size 10 10\nsymbol Bar\n";
+  for (int s = 1; s <= 20; ++s) text += "  child ref" + std::to_string(s) + " S 0 0\n";
+  text += "symbol R\n  child panel_mc Bar 0 0\n";
+  layout.parse(text, "bar.layout");
+  layout.validate();
+  engine::Runtime runtime(layout, engine::ServiceSet{});
+  auto room = runtime.create("R", "r");
+  InventoryBar bar(
+      *room, {.bar = "panel_mc", .slotPrefix = "ref", .slots = 20, .scanSlots = 12, .icons = 12});
+  bar.setUp();
+  for (int n = 1; n <= 12; ++n) EXPECT_EQ(bar.claimFreeSlot(), n);
+  EXPECT_EQ(bar.claimFreeSlot(), 0);  // nothing beyond the twelfth is offered
+}
+
 }  // namespace
 }  // namespace room

@@ -40,6 +40,13 @@ TEST(RoomTables, InconsistentTablesAreRefusedNamingEachProblem) {
          d.scenes[2].restore.push_back({"drall", act::hide("x")});
        },
        "reads flag 'drall', which the room does not declare"},
+      {"undeclared flag written", [](RoomData& d) { d.uses[1].then.push_back(act::set("dral")); },
+       "use row 2 writes flag 'dral', which the room does not declare"},
+      {"undeclared counter",
+       [](RoomData& d) {
+         d.closeUps[0].closing.push_back({"", act::resetCounter("count")});
+       },
+       "resets counter 'count', which the room does not declare"},
       {"item out of range", [](RoomData& d) { d.uses[0].item = 25; },
        "use row 1 names item 25 of 1..24"},
       {"too few slots", [](RoomData& d) { d.params.bar.scanSlots = 12; },
@@ -53,6 +60,34 @@ TEST(RoomTables, InconsistentTablesAreRefusedNamingEachProblem) {
     EXPECT_EQ(message.rfind("room testroom:", 0), 0u) << c.name;
   }
   EXPECT_EQ(refusal(testing::fixtureData()), "");
+}
+
+// What code writes at play time, past the tables' check: a misspelt name stops with its name
+// instead of recording something no condition reads.
+TEST(Flags, WritingAnUndeclaredNameIsRefusedNamingIt) {
+  Flags f;
+  f.declareFlag("h1");
+  f.declareCounter("ov");
+  f.set("h1");
+  f.setCount("ov", 2);
+  EXPECT_EQ(f.add("ov", 1), 3);
+  const std::pair<const char*, std::function<void()>> writes[] = {
+      {"flag 'h01'", [&] { f.set("h01"); }},
+      {"flag 'h2'", [&] { f.set("h2", false); }},
+      {"counter 'ovv'", [&] { f.setCount("ovv", 1); }},
+      {"counter 'h1'", [&] { f.add("h1", 1); }},  // a flag is no counter
+  };
+  for (const auto& [name, write] : writes) {
+    try {
+      write();
+      ADD_FAILURE() << name << " was written";
+    } catch (const std::logic_error& e) {
+      EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_EQ(f.print("h01"), std::nullopt);
+  EXPECT_EQ(f.print("h1"), "true");
+  EXPECT_EQ(f.print("ov"), "3");
 }
 
 TEST(RoomTables, TheLayoutCheckNamesEveryElementNotPlacedWhereTheTablesLookForIt) {
