@@ -170,7 +170,8 @@ void InventoryBar::pageForward() {
       inVar_[3] ? enableNext() : disableNext(params_.deepDisabledAlpha);
       break;
     case 3:
-      // inVar5 is never set: the fourth page is the last one reached.
+      // Paging stops at the fourth page, so next stays disabled there: inVar5 is never set and
+      // is kept only as the field scripts read.
       enablePrev();
       inVar_[5] ? enableNext() : disableNext(params_.deepDisabledAlpha);
       break;

@@ -90,7 +90,7 @@ class InventoryBar {
   std::vector<float> xpos_, ypos_;
   std::vector<char> sliding_;  // by item: its close-up slide is running
   int page_ = 0;
-  std::array<bool, 6> inVar_{};  // [1], [2], [3], [5]; nothing sets [5]
+  std::array<bool, 6> inVar_{};  // [1], [2], [3], [5]; [5] stays false (see pageForward)
   int space_ = 0;
 };
 

@@ -21,17 +21,19 @@ room::RoomParams params() {
   p.backKey = "previousFrame";
   p.blocker = "panelStop_mc";
   p.startCover = "";
-  p.mainHotspotPrefix = "s1hit";  // s1hit<N> leads to "s" + s1Arr[N]
+  p.mainHotspotPrefix = "s1hit";  // s1hit<N> leads to mainViewLinks[N-1]
   p.mainHotspotKey = "s1Navigation";
   p.useHotspotPrefix = "hitt";
   p.useKey = "leaveObject";
   p.selectKey = "takeObject";
-  p.startDelay = std::nullopt;  // startFun runs on every entry to s1, at once
+  p.startDelay = std::nullopt;  // the game starts on entering s1, at once
   p.shownFlag = "viewArray";
   p.bar = {.bar = "panel_mc",
            .slotPrefix = "ref",
            .slots = 20,
-           .scanSlots = 12,  // getFreeSpace
+           // A new item looks for a slot among the first 12 only, one for each of the room's
+           // 12 items.
+           .scanSlots = 12,
            .iconPrefix = "obj",
            .icons = 12,
            .next = "next_inv",
@@ -249,10 +251,21 @@ std::vector<room::CloseUpSpec> closeUps() {
 room::RoomData level1Data() {
   room::RoomData d;
   d.params = params();
-  d.mainViewLinks = {"s3", "s4", "s5"};  // s1Arr
+  d.mainViewLinks = {"s3", "s4", "s5"};  // the shelf, the cushion, the window
   d.scenes = scenes();
   d.uses = uses();
   d.closeUps = closeUps();
+  // What each flag records:
+  //   hit1, hit2   the window's panes in place      h1, h2   batteries 5, 6 out of the holder
+  //   h3, h7       the drawer seen open (s8)        h4, h6   the cupboard seen open, unlocked
+  //   h9           the television on                h11, h12 the left, right lamp on
+  //   h17          the blue box opened              h19      the cabinet seen open (s23)
+  //   h21, h24     the left, right key half placed  h22      the speaker's screws out
+  //   h23          the magnet down the vase         h26      the second key half taken
+  //   h27          the remote ready                 h32      the magnet taken
+  //   h35, h36     the holder's, the remote's panel open
+  //   p1, p2       batteries 5, 6 in the remote     p4       the remote's panel open (holder waits)
+  //   swn          the orange box solved            w3..w13  items 3, 4, 7, 8, 9, 10 taken
   d.flags = {"hit1", "hit2", "h1",  "h2",  "h3",  "h4",  "h6",  "h7",  "h9",  "h11", "h12",
              "h17",  "h19",  "h21", "h22", "h23", "h24", "h26", "h27", "h32", "h35", "h36",
              "p1",   "p2",   "p4",  "swn", "w3",  "w6",  "w7",  "w11", "w12", "w13"};
