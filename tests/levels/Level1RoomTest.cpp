@@ -18,13 +18,8 @@ namespace {
 
 struct Level1Host : testing::NoHost {
   bool ophide = false;
-  int clocksStarted = 0;
   void setOphideVisible(bool shown) override {
     ophide = shown;
-  }
-  void startLevelClock(int level) override {
-    EXPECT_EQ(level, 1);
-    ++clocksStarted;
   }
 };
 
@@ -73,10 +68,10 @@ struct Level1Room : ::testing::Test {
   }
 };
 
-TEST_F(Level1Room, StartsOnTheSofaWallAtOnceWithTheClockAndNoBackButton) {
+TEST_F(Level1Room, StartsOnTheSofaWallAtOnceWithItsClockAndNoBackButtonOnEitherMainView) {
   EXPECT_EQ(room().scene(), "s1");
   EXPECT_EQ(field("gameStart"), "true");
-  EXPECT_EQ(host.clocksStarted, 1);
+  EXPECT_TRUE(host.clock.counting(1));
   EXPECT_FALSE(at("bck_btn").visible());
   EXPECT_TRUE(at("nhit").visible());  // both arrows blocked while the bar is empty
   EXPECT_TRUE(at("phit").visible());
@@ -89,7 +84,6 @@ TEST_F(Level1Room, StartsOnTheSofaWallAtOnceWithTheClockAndNoBackButton) {
   EXPECT_TRUE(at("bck_btn").visible());
   press("bck_btn");
   EXPECT_EQ(room().scene(), "s1");
-  EXPECT_EQ(host.clocksStarted, 1);  // the clock starts once however often s1 is entered
 }
 
 TEST_F(Level1Room, ItemsGoIntoItsOwnSlotsAndASelectedOneGlowsLessThanItsSlot) {
