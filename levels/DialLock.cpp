@@ -40,10 +40,10 @@ engine::VisualNode* DialLock::dial(int j) const {
 
 void DialLock::attached() {
   // Built anew on every entry of its scene: the dials start at state 1, unarmed.
-  node_.after(kArmDelay, [this] { buttonfunc(); });
+  node_.after(kArmDelay, [this] { armDials(); });
 }
 
-void DialLock::buttonfunc() {
+void DialLock::armDials() {
   if (!solvedOnce_) setArmed(true);
 }
 
@@ -55,13 +55,13 @@ void DialLock::setArmed(bool armed) {
     if (armed) {
       d->on(engine::PointerType::Down, "click_fun1", [this](const engine::PointerEvent& e) {
         engine::VisualNode& pressed = *e.current;
-        click_fun1(pressed);
+        turnDial(pressed);
         notePress(pressed);
         // Held, the press keeps turning the dial, one real press at a time, so a far symbol
         // takes one long press instead of many; it stops the moment the lock opens.
         if (!armed_) return;
         engine::repeatWhileHeld(pressed, [this, &pressed] {
-          click_fun1(pressed);
+          turnDial(pressed);
           return armed_;
         });
       });
@@ -71,7 +71,7 @@ void DialLock::setArmed(bool armed) {
   }
 }
 
-void DialLock::click_fun1(engine::VisualNode& pressed) {
+void DialLock::turnDial(engine::VisualNode& pressed) {
   if (!armed_) return;
   const int j = room::numberAfter(pressed.name(), 1);
   if (j < 1 || j > static_cast<int>(all_.size())) return;
@@ -92,7 +92,7 @@ void DialLock::click_fun1(engine::VisualNode& pressed) {
       effects.play(engine::Effect::Unlock);
       solvedOnce_ = true;
       setArmed(false);
-      node_.after(kActDelay, [this] { out1fun1(); });
+      node_.after(kActDelay, [this] { runSolvedActions(); });
       return;
     }
   }
@@ -136,7 +136,7 @@ bool DialLock::conditionHolds() const {
   return r != nullptr && r->flag(condition_);
 }
 
-void DialLock::out1fun1() {
+void DialLock::runSolvedActions() {
   room::Room* r = room();
   if (r != nullptr && solved_) solved_(*r);
 }

@@ -45,11 +45,11 @@ class DialLock : public engine::Behavior, public engine::Inspectable {
   void attached() override;
 
   // Arms the dials (the 300 ms after the build have passed).
-  void buttonfunc();
+  void armDials();
   // A press on dial j: it shows its next state, wrapping from the last to 1, and the lock checks.
-  void click_fun1(engine::VisualNode& dial);
+  void turnDial(engine::VisualNode& dial);
   // The lock's action, 300 ms after it was solved; dropped with the lock if its scene is left.
-  void out1fun1();
+  void runSolvedActions();
 
   // count, armed, solved.
   std::optional<std::string> field(const std::string& name) const override;

@@ -31,10 +31,10 @@ int Chair::target(const std::string& part) {
 }
 
 void Chair::attached() {
-  node_.after(kArmDelay, [this] { buttonfunc(); });
+  node_.after(kArmDelay, [this] { armParts(); });
 }
 
-void Chair::buttonfunc() {
+void Chair::armParts() {
   using engine::PointerEvent;
   using engine::PointerType;
   armed_ = true;
@@ -44,10 +44,10 @@ void Chair::buttonfunc() {
     part->setHandCursor(true);
     if (name[0] == 's') {
       part->on(PointerType::Down, "click_fun1",
-               [this](const PointerEvent& e) { click_fun1(*e.current); });
+               [this](const PointerEvent& e) { turn(*e.current); });
     } else {
       part->on(PointerType::Down, "click_fun4",
-               [this](const PointerEvent& e) { click_fun4(*e.current); });
+               [this](const PointerEvent& e) { turn(*e.current); });
     }
   }
 }
@@ -55,18 +55,10 @@ void Chair::buttonfunc() {
 void Chair::turn(engine::VisualNode& part) {
   if (!armed_) return;
   part.showState(part.state() < part.stateCount() ? part.state() + 1 : 1);
-  sucess();
+  checkSolved();
 }
 
-void Chair::click_fun1(engine::VisualNode& part) {
-  turn(part);
-}
-
-void Chair::click_fun4(engine::VisualNode& part) {
-  turn(part);
-}
-
-void Chair::sucess() {
+void Chair::checkSolved() {
   auto* room = room::Room::enclosing(node_);
   if (room == nullptr || !room->flag("rti")) return;
   for (const auto& [name, state] : kTargets) {

@@ -21,17 +21,16 @@ class Chair : public engine::Behavior, public engine::Inspectable {
   static int target(const std::string& part);
 
   void attached() override;
-  void buttonfunc();
-  void click_fun1(engine::VisualNode& part);  // s1..s4
-  void click_fun4(engine::VisualNode& part);  // l1..l4
+  // Seat parts s1..s4 and legs l1..l4 each turn one state on a press.
+  void armParts();
   // After every turn: solved when every part is on target and rti is set.
-  void sucess();
+  void checkSolved();
+  void turn(engine::VisualNode& part);
 
   // armed.
   std::optional<std::string> field(const std::string& name) const override;
 
  private:
-  void turn(engine::VisualNode& part);
   void solved();
 
   engine::VisualNode& node_;

@@ -41,7 +41,7 @@ void Level3::drawerShut() {
   playEffect(engine::Effect::Wrong);
 }
 
-void Level3::btonfn() {
+void Level3::pressBoardButton() {
   setFlag("ap");
   apply({{"", room::act::state("bton", 2)}, {"", room::act::state("brd", 2)}});
 }
@@ -50,7 +50,7 @@ void Level3::sceneEntered(const std::string& label) {
   if (label == "s1") {
     if (auto* button = element("bton")) {
       button->on(engine::PointerType::Down, "btonfn",
-                 [this](const engine::PointerEvent&) { btonfn(); });
+                 [this](const engine::PointerEvent&) { pressBoardButton(); });
     }
   }
   // The count survives leaving the lights; the counter shows it again from the start of a visit.

@@ -21,7 +21,7 @@ class Level3 : public room::Room {
   Level3(engine::VisualNode& node, room::RoomHost& host);
 
   // s1's button: the board swings open (ap). A second press, on a later visit, changes nothing.
-  void btonfn();
+  void pressBoardButton();
 
   // The screen's drawer tugged while it is locked: it jerks and the refusal sounds.
   void drawerShut();

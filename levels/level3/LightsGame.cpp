@@ -12,14 +12,14 @@ constexpr int kDark = 1, kLit = 2;
 }  // namespace
 
 void LightsGame::attached() {
-  node_.after(kArmDelay, [this] { buttonfunc(); });
+  node_.after(kArmDelay, [this] { startCycle(); });
 }
 
-void LightsGame::buttonfunc() {
-  cycle_ = node_.runtime().clock().every(kCycle, [this] { fnn(); });
+void LightsGame::startCycle() {
+  cycle_ = node_.runtime().clock().every(kCycle, [this] { lightOneAtRandom(); });
 }
 
-void LightsGame::fnn() {
+void LightsGame::lightOneAtRandom() {
   const auto order = room::randomNumber::generateRandom(1, kLights, host_.random());
   lit_ = order.front();
   for (int k = 1; k <= kLights; ++k) {

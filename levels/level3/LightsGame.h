@@ -22,9 +22,9 @@ class LightsGame : public engine::Behavior, public engine::Inspectable {
 
   void attached() override;
   // Starts the cycle; it ends with the widget, when its scene is left.
-  void buttonfunc();
+  void startCycle();
   // One tick: every light dark, the first of generateRandom(1, 10) lit.
-  void fnn();
+  void lightOneAtRandom();
 
   // lit: the light lit by the last tick (0 before the first).
   std::optional<std::string> field(const std::string& name) const override;

@@ -35,22 +35,22 @@ engine::VisualNode* TimingGame::part(char prefix, int n) const {
 
 void TimingGame::attached() {
   // Built anew on every entry of its scene: the runners rest, the lever is off, nothing armed.
-  node_.after(kArmDelay, [this] { buttonfunc(); });
+  node_.after(kArmDelay, [this] { armControls(); });
 }
 
-void TimingGame::buttonfunc() {
+void TimingGame::armControls() {
   using engine::PointerEvent;
   using engine::PointerType;
   armed_ = true;
   if (auto* lever = part('l', 1)) {
     lever->setHandCursor(true);
-    lever->on(PointerType::Down, "click_fn", [this](const PointerEvent&) { click_fn(); });
+    lever->on(PointerType::Down, "click_fn", [this](const PointerEvent&) { pullLever(); });
   }
   for (int k = 1; k <= kButtons; ++k) {
     if (auto* b = part('s', k)) {
       if (k <= kRunners) buttonHome_[static_cast<size_t>(k - 1)] = b->x();
       b->setHandCursor(true);
-      b->on(PointerType::Down, "mkj1", [this](const PointerEvent& e) { mkj1(*e.current); });
+      b->on(PointerType::Down, "mkj1", [this](const PointerEvent& e) { pressButton(*e.current); });
     }
   }
   showJammed(roomFlag("brn"));
@@ -65,7 +65,7 @@ void TimingGame::showJammed(bool jammed) {
   }
 }
 
-void TimingGame::click_fn() {
+void TimingGame::pullLever() {
   if (!armed_) return;
   if (auto* lever = part('l', 1)) lever->showState(kLeverOn);
   startRunner(kFirstRunner);
@@ -98,7 +98,7 @@ void TimingGame::rest(int n) {
   }
 }
 
-void TimingGame::mkj1(engine::VisualNode& button) {
+void TimingGame::pressButton(engine::VisualNode& button) {
   if (!armed_) return;
   const int k = room::numberAfter(button.name(), 1);
   if (k >= 1 && k <= kRunners) {

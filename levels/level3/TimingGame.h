@@ -37,11 +37,11 @@ class TimingGame : public engine::Behavior, public engine::Inspectable {
   void attached() override;
 
   // Arms the lever and the sixteen buttons.
-  void buttonfunc();
+  void armControls();
   // The lever: l2 starts, unless the first runner was already caught (brn).
-  void click_fn();
+  void pullLever();
   // A press on button s1..s16: a catch, or (decoys) everything back to rest.
-  void mkj1(engine::VisualNode& button);
+  void pressButton(engine::VisualNode& button);
 
   // armed, brn is the room's; caught (how many runners are caught).
   std::optional<std::string> field(const std::string& name) const override;
