@@ -71,8 +71,9 @@ class PlatformOverlays {
 
   // Milliseconds each game stays on the banner.
   static constexpr engine::Millis kBannerTurn = 20000;
-  // The least time between one card closing (or the start) and the next opening.
-  static constexpr engine::Millis kCardSpacing = 180000;
+  // The least time between one card closing (or the start) and the next opening: a new player
+  // met four cards in half an hour at three minutes, several in the middle of a timed game.
+  static constexpr engine::Millis kCardSpacing = 600000;
 
  private:
   struct Card {
