@@ -474,6 +474,11 @@ void ScriptRunner::expect(const std::vector<std::string>& w) {
     if (node.visibleOnStage() != want) {
       expectationFailed(what + " " + prop, node.visibleOnStage() ? "visible" : "hidden");
     }
+  } else if (prop == "glow") {
+    need(4, "PATH glow on|off");
+    if (w[3] != "on" && w[3] != "off") scriptError("glow wants on or off, not " + w[3]);
+    const char* got = node.glow() ? "on" : "off";
+    if (w[3] != got) expectationFailed(what + " glow " + w[3], got);
   } else if (prop == "text") {
     need(4, "PATH text \"TEXT\"");
     if (node.text() != w[3]) expectationFailed(what + " text " + quoted(w[3]), quoted(node.text()));

@@ -14,6 +14,8 @@ constexpr int kFirstRunner = 2, kLastRunner = 5, kFirstClosing = 6, kSecondClosi
 constexpr std::array<float, 6> kShake = {-8, 8, -6, 6, -3, 0};
 constexpr engine::Millis kShakeStep = 40;
 constexpr engine::Glow kResetGlow{9, 4, 0xffb347};
+// Lit on a row's catch button while its bead is on one of the marks: the moment to press it.
+constexpr engine::Glow kNowGlow{12, 6, 0xfff1a8};
 
 }  // namespace
 
@@ -82,9 +84,17 @@ void TimingGame::startRunner(int n) {
   auto* runner = part('l', n);
   if (runner == nullptr) return;
   runner->showState(2);
+  auto* button = part('s', n - 1);
   runners_[static_cast<size_t>(n - kFirstRunner)] =
-      node_.runtime().clock().every(runnerStep(runner->stateCount()), [runner] {
-        runner->showState(runner->state() < runner->stateCount() ? runner->state() + 1 : 1);
+      node_.runtime().clock().every(runnerStep(runner->stateCount()), [runner, button, n] {
+        const int next = runner->state() < runner->stateCount() ? runner->state() + 1 : 1;
+        // The glow goes with the step, so whoever sees the bead on its mark sees the button lit.
+        if (button != nullptr) {
+          const auto& marks = catchingStates(n - 1);
+          const bool now = std::find(marks.begin(), marks.end(), next) != marks.end();
+          button->setGlow(now ? std::optional(kNowGlow) : std::nullopt);
+        }
+        runner->showState(next);
       });
 }
 
@@ -95,6 +105,9 @@ void TimingGame::rest(int n) {
   if (auto* runner = part('l', n)) {
     runner->stop();
     runner->showState(1);
+  }
+  if (n >= kFirstRunner && n <= kLastRunner) {
+    if (auto* button = part('s', n - 1)) button->setGlow(std::nullopt);
   }
 }
 

@@ -561,13 +561,25 @@ def timing_game():
         save(f"runlamp_{st}.svg", s)
     for kind in ROW_SHAPES:
         for st in (1, 2, 3):
+            # a decoy: pressed, it stays down dark and crossed, spent, not lit like a catch
             s = Svg(72, 72)
             dy = 3 if st == 2 else 0
+            spent = st == 3
             s.circle(36, 39, 33, P["steel0"], sw=3)
-            s.circle(36, 35 + dy, 31, s.grad(P["cop3"], P["cop0"], 1, 1), sw=4)
-            s.circle(36, 35 + dy, 23, P["lamp"] if st == 3 else P["cream"], sw=3)
-            shape(s, kind, 36, 36 + dy, 15, INK if st != 3 else P["cop0"], sw=2)
+            s.circle(36, 35 + dy + (3 if spent else 0), 31, s.grad(P["cop3"], P["cop0"], 1, 1), sw=4)
+            s.circle(36, 38 if spent else 35 + dy, 23, P["plum1"] if spent else P["cream"], sw=3)
+            shape(s, kind, 36, 39 if spent else 36 + dy, 15, P["plum3"] if spent else INK, sw=2)
+            if spent:
+                s.path("M22 24 L50 52 M50 24 L22 52", stroke=INK, sw=5, opacity=0.7)
             save(f"btn_{kind}_{st}.svg", s)
+            # the row's catch button: framed by a copper ring like the track's marks, its shape
+            # as on their tags; lit once its bead is caught
+            s = Svg(72, 72)
+            s.circle(36, 37, 34, "none", stroke=P["cop3"], sw=5)
+            s.circle(36, 36 + dy, 26, s.grad(P["cop3"], P["cop0"], 1, 1), sw=3)
+            s.circle(36, 35 + dy, 19, P["lamp"] if st == 3 else P["cream"], sw=3)
+            shape(s, kind, 36, 36 + dy, 12, INK if st != 3 else P["cop0"], sw=2)
+            save(f"catch_{kind}_{st}.svg", s)
 
 
 # ---------------------------------------------------------------- lockbox, lights, machine
@@ -612,7 +624,7 @@ def lights_board(s, w, h, won):
     else:
         s.rect(dx, dy, dw, dh, s.grad(P["steel2"], P["steel1"]), rx=8 * k, sw=3)
         s.circle(dx + dw / 2, dy + dh / 2, min(dw, dh) * 0.3, "none", stroke=P["cop2"], sw=max(2, 5 * k))
-    # the count window, as the lights game shows it, and beside it the mallet's empty rack: the
+    # the count window, as the lights game shows it, and beside it the mallet engraved: the
     # lights want a tool the player has to bring
     count_window(s, 0.1 * w, 0.66 * h, 0.4 * w, 0.18 * h, 10 if won else None)
     s.group(f"translate({0.52 * w:.1f} {0.64 * h:.1f}) scale({0.13 * w / 200:.3f})", lambda: tool_outline(s))
@@ -631,14 +643,12 @@ def count_window(s, x, y, w, h, value):
 
 
 def tool_outline(s):
-    """An empty rack with the mallet's outline, dashed, in a 200 x 200 box: a tool belongs here."""
-    s.rect(8, 8, 184, 188, P["plum0"], rx=18, sw=4, opacity=0.85)
-    dash = 'stroke-dasharray="14 10"'
-    s.path("M90 82 L90 188 L112 188 L112 82", stroke=P["lamp"], sw=6, extra=dash)
-    s.path("M50 22 L150 22 Q170 22 170 42 L170 62 Q170 82 150 82 L50 82 Q30 82 30 62 L30 42 Q30 22 50 22 Z",
-           stroke=P["lamp"], sw=6, extra=dash)
-    for x in (56, 144):  # the two hooks it hangs on
-        s.circle(x, 100, 7, P["cop2"], sw=3)
+    """The mallet engraved on a plain plate, in a 200 x 200 box: what the lights want brought.
+
+    A dashed outline read as a place to put the mallet, and nothing is ever put there, so it
+    is a faint picture like the other markings, on a plate flush with the panel."""
+    s.rect(8, 8, 184, 188, P["plum0"], rx=18, stroke=None, opacity=0.35)
+    s.group("translate(20 20) scale(0.8)", lambda: draw_item(s, 4), opacity=ENGRAVED + 0.15)
 
 
 def lights_stuff():
