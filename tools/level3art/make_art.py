@@ -819,9 +819,13 @@ def seat_box(s, w, h, st):
         s.rect(70, 30, 80, 60, P["steel1"], rx=6, sw=3),
         s.rect(78, 37, 64, 44, P["screen2"], rx=4, sw=2),
         s.rect(70, 92, 80, 22, P["wood3"], rx=4, sw=3),
-        s.rect(64, 104, 92, 16, P["plum0"], rx=3, sw=2),
-        s.path("M30 110 L60 110 M50 100 L60 110 L50 120", stroke=P["cop1"], sw=6),
-        s.path("M190 110 L160 110 M170 100 L160 110 L170 120", stroke=P["cop1"], sw=6)))
+        # the drawer pulled out towards the viewer, the small key lying in it
+        s.poly([(66, 100), (154, 100), (164, 122), (56, 122)], P["plum0"], sw=2),
+        s.rect(56, 118, 108, 8, P["wood2"], rx=2, sw=2),
+        s.circle(96, 110, 5, "none", stroke=P["steel3"], sw=3),
+        s.path("M101 110 L124 110 M116 110 L116 115 M121 110 L121 114", stroke=P["steel3"], sw=3),
+        # one arrow, at the drawer: this is what the chair opened
+        s.path("M24 112 L48 112 M38 102 L48 112 L38 122", stroke=P["cop1"], sw=6)))
 
 
 def chair_parts(s, w, h, states):
