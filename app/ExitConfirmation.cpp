@@ -14,7 +14,7 @@ void ExitConfirmation::onKey(engine::Key key) {
   if (key != engine::Key::Back) return;
   auto* box = main_.find("gamesClose_mc");
   if (box == nullptr) return;  // the loading screen has none
-  main_.rt().tweens().cancelAll(*box);
+  main_.runtime().tweens().cancelAll(*box);
   box->setAlpha(1);
   box->show();
   box->setPosition(kShownX, kShownY);
@@ -30,7 +30,7 @@ void ExitConfirmation::confirm() {
 void ExitConfirmation::dismiss() {
   auto* box = main_.find("gamesClose_mc");
   if (box == nullptr) return;
-  main_.rt().tweens().to(*box, {.alpha = 0.0f}, kFade, engine::Ease::Linear, [box] {
+  main_.runtime().tweens().to(*box, {.alpha = 0.0f}, kFade, engine::Ease::Linear, [box] {
     box->hide();
     box->setY(kParkedY);
   });

@@ -58,12 +58,12 @@ void LevelSelectScreen::slide(int pages) {
   if (strip == nullptr || forward == nullptr || back == nullptr) return;
   forward->off(engine::PointerType::Down, "slideForward");
   back->off(engine::PointerType::Down, "slideBack");
-  main_.rt().effects().play(engine::Effect::Slide);
+  main_.runtime().effects().play(engine::Effect::Slide);
   page_ += pages;
   stripX_ = strip->x() - kPageWidth * static_cast<float>(pages);
   // Leaving the screen mid-slide removes the strip and its tween: nothing is re-armed then.
-  main_.rt().tweens().to(*strip, {.x = static_cast<float>(stripX_)}, kSlide,
-                         engine::Ease::InOutQuad, [this] { armArrows(); });
+  main_.runtime().tweens().to(*strip, {.x = static_cast<float>(stripX_)}, kSlide,
+                              engine::Ease::InOutQuad, [this] { armArrows(); });
   if (pages > 0) {
     if (page_ == kLastPage) {
       forward->hide();
@@ -81,7 +81,7 @@ void LevelSelectScreen::choose(const std::string& button) {
   int level = 0;
   std::from_chars(button.data() + 4, button.data() + button.size(), level);
   main_.setLevel(level);
-  main_.rt().effects().play(engine::Effect::Button);
+  main_.runtime().effects().play(engine::Effect::Button);
   main_.showScreen("addlevel");
 }
 

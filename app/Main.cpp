@@ -17,7 +17,7 @@ namespace app {
 Main::Main(engine::VisualNode& node, AppContext& context)
     : node_(node),
       context_(context),
-      levelClock_(node.runtime().clock(), p_),
+      levelClock_(node.runtime().clock(), progress_),
       ads_(node.runtime()),
       options_(*this),
       exitConfirmation_(*this) {
@@ -27,13 +27,13 @@ Main::Main(engine::VisualNode& node, AppContext& context)
   // The screen stays awake, and the back key is heard on every screen.
   services().app->setUpDisplay();
   services().app->keepAwake();
-  rt().app().onKey("handleKeys", [this](engine::Key key) { exitConfirmation_.onKey(key); });
+  runtime().app().onKey("handleKeys", [this](engine::Key key) { exitConfirmation_.onKey(key); });
   // The root is the host of every room and of the room engine's widgets.
-  room::registerRoomClasses(rt().classes(), *this, levels::revealTable());
-  levels::registerLevelClasses(rt().classes(), *this);
+  room::registerRoomClasses(runtime().classes(), *this, levels::revealTable());
+  levels::registerLevelClasses(runtime().classes(), *this);
   // The record "Rirov" is opened and read before any screen shows.
   store_ = std::make_unique<progress::ProgressStore>(*services().store);
-  store_->restore(p_);
+  store_->restore(progress_);
 
   auto play = std::make_unique<PlayScreen>(*this);
   playScreen_ = play.get();
@@ -70,7 +70,7 @@ void Main::onDown(const std::string& element, const std::string& key,
                   std::function<void()> action) {
   if (auto* n = find(element)) {
     n->on(engine::PointerType::Down, key, [this, action](const engine::PointerEvent&) {
-      rt().effects().play(engine::Effect::Button);
+      runtime().effects().play(engine::Effect::Button);
       action();
     });
   }
@@ -80,7 +80,7 @@ void Main::onClick(const std::string& element, const std::string& key,
                    std::function<void()> action) {
   if (auto* n = find(element)) {
     n->on(engine::PointerType::Click, key, [this, action](const engine::PointerEvent&) {
-      rt().effects().play(engine::Effect::Button);
+      runtime().effects().play(engine::Effect::Button);
       action();
     });
   }
@@ -101,12 +101,12 @@ void Main::showRateState(int n) {
   if (auto* rate = find("Rate")) rate->showState(n);
 }
 
-void Main::getLanguage() {
-  texts_.lookUp(node_, context_.tables.table(p_.strloc));
+void Main::lookUpAskedTexts() {
+  texts_.lookUp(node_, context_.tables.table(progress_.strloc));
 }
 
-void Main::loadcook() {
-  store_->loadcook(p_);
+void Main::saveLanguage() {
+  store_->saveLanguage(progress_);
 }
 
 // App focus and music.
@@ -117,12 +117,12 @@ void Main::playMusic() {
 }
 
 void Main::listenForAppFocus() {
-  rt().app().on(engine::AppEvent::Deactivate, "main.focus", [this] {
+  runtime().app().on(engine::AppEvent::Deactivate, "main.focus", [this] {
     services().sound->stopAll();
     levelClock_.setInBackground(true);
     ads_.setInBackground(true);
   });
-  rt().app().on(engine::AppEvent::Activate, "main.focus", [this] {
+  runtime().app().on(engine::AppEvent::Activate, "main.focus", [this] {
     if (!options_.soundOff()) services().sound->play("bgSound", kLoopForever);
     levelClock_.setInBackground(false);
     ads_.setInBackground(false);
@@ -130,18 +130,18 @@ void Main::listenForAppFocus() {
 }
 
 void Main::stopListeningForAppFocus() {
-  rt().app().off(engine::AppEvent::Deactivate, "main.focus");
-  rt().app().off(engine::AppEvent::Activate, "main.focus");
+  runtime().app().off(engine::AppEvent::Deactivate, "main.focus");
+  runtime().app().off(engine::AppEvent::Activate, "main.focus");
 }
 
 // What the rooms use of the root.
 
-room::Room* Main::bgClip() {
+room::Room* Main::currentRoom() {
   auto* n = roomNode();
   return n != nullptr ? n->behaviorAs<room::Room>() : nullptr;
 }
 
-void Main::setOphideVisible(bool shown) {
+void Main::coverOptionsButton(bool shown) {
   if (auto* cover = find("ophide")) cover->setVisible(shown);
 }
 
@@ -149,8 +149,8 @@ void Main::hideOptions() {
   if (auto* options = find("options")) options->hide();
 }
 
-void Main::incFunc() {
-  store_->incFunc(p_, lev_);
+void Main::recordLevelEnd() {
+  store_->recordLevelEnd(progress_, level_);
 }
 
 engine::RandomSource& Main::random() {
@@ -163,16 +163,17 @@ void Main::buildFieldTable() {
   auto flag = [](bool b) { return std::string(b ? "true" : "false"); };
   auto integer = [](const int& i) { return [&i] { return std::to_string(i); }; };
   fields_ = {
-      {"strloc", integer(p_.strloc)},
-      {"loc1", [this] { return p_.loc1 ? *p_.loc1 : std::string("absent"); }},
-      {"loc2", [this] { return p_.loc2 ? std::to_string(*p_.loc2) : std::string("absent"); }},
-      {"selectCnt", [this] { return engine::formatNumber(p_.selectCnt); }},
-      {"lev", integer(lev_)},
+      {"strloc", integer(progress_.strloc)},
+      {"loc1", [this] { return progress_.loc1 ? *progress_.loc1 : std::string("absent"); }},
+      {"loc2",
+       [this] { return progress_.loc2 ? std::to_string(*progress_.loc2) : std::string("absent"); }},
+      {"selectCnt", [this] { return engine::formatNumber(progress_.selectCnt); }},
+      {"lev", integer(level_)},
       {"gamePauseVar", [this, flag] { return flag(levelClock_.inBackground()); }},
   };
   for (int slot = 1; slot <= progress::kSlots; ++slot) {
-    fields_["gameScore" + std::to_string(slot)] = integer(p_.gameScore[slot]);
-    fields_["timeCount" + std::to_string(slot)] = integer(p_.timeCount[slot]);
+    fields_["gameScore" + std::to_string(slot)] = integer(progress_.gameScore[slot]);
+    fields_["timeCount" + std::to_string(slot)] = integer(progress_.timeCount[slot]);
   }
   for (int level = 1; level <= progress::kLevels; ++level) {
     fields_["tId" + std::to_string(level)] = [this, level] {

@@ -53,7 +53,7 @@ class Main : public engine::Behavior,
   engine::VisualNode* roomNode() const;
 
   // What the screens and overlays share.
-  engine::Runtime& rt() const {
+  engine::Runtime& runtime() const {
     return node_.runtime();
   }
   const engine::ServiceSet& services() const {
@@ -83,13 +83,13 @@ class Main : public engine::Behavior,
     return options_;
   }
   progress::Progress& progress() {
-    return p_;
+    return progress_;
   }
   progress::ProgressStore& store() {
     return *store_;
   }
   void setLevel(int level) {
-    lev_ = level;
+    level_ = level;
   }
   // The music from the start, unless the sound is off.
   void playMusic();
@@ -97,43 +97,43 @@ class Main : public engine::Behavior,
   void stopListeningForAppFocus();
 
   // Lookup host.
-  void getLanguage() override;
-  void setCommanString1(const std::string& key) override {
+  void lookUpAskedTexts() override;
+  void askForText(const std::string& key) override {
     texts_.ask(key);
   }
-  const std::string& commanString2() const override {
+  const std::string& answerText() const override {
     return texts_.answer();
   }
   int strloc() const override {
-    return p_.strloc;
+    return progress_.strloc;
   }
   void setStrloc(int n) override {
-    p_.strloc = n;
+    progress_.strloc = n;
   }
   const std::optional<std::string>& loc1() const override {
-    return p_.loc1;
+    return progress_.loc1;
   }
   const std::optional<int>& loc2() const override {
-    return p_.loc2;
+    return progress_.loc2;
   }
   void setLoc(const std::string& name, int flagState) override {
-    p_.loc1 = name;
-    p_.loc2 = flagState;
+    progress_.loc1 = name;
+    progress_.loc2 = flagState;
   }
   void showRateState(int n) override;
-  void loadcook() override;
+  void saveLanguage() override;
 
   // Room host.
-  room::Room* bgClip() override;
-  int lev() const override {
-    return lev_;
+  room::Room* currentRoom() override;
+  int levelNumber() const override {
+    return level_;
   }
-  void setOphideVisible(bool shown) override;
+  void coverOptionsButton(bool shown) override;
   void hideOptions() override;
   progress::LevelClock& levelClock() override {
     return levelClock_;
   }
-  void incFunc() override;
+  void recordLevelEnd() override;
   engine::RandomSource& random() override;
 
   std::optional<std::string> field(const std::string& name) const override;
@@ -144,9 +144,9 @@ class Main : public engine::Behavior,
   engine::VisualNode& node_;
   AppContext& context_;
   std::unique_ptr<progress::ProgressStore> store_;  // opened in the order of construction
-  progress::Progress p_;
+  progress::Progress progress_;
   progress::LevelClock levelClock_;
-  int lev_ = 0;
+  int level_ = 0;
 
   ShellTexts texts_;
   AdCadence ads_;

@@ -17,8 +17,8 @@ void OptionsPanel::open() {
   main_.setStopPanel(true);
   auto* panel = main_.find("optionsPanel");
   if (panel == nullptr) return;
-  main_.rt().effects().play(engine::Effect::Slide);
-  main_.rt().tweens().to(*panel, {.x = kPanelX, .y = kPanelOpenY}, kPanelSlide);
+  main_.runtime().effects().play(engine::Effect::Slide);
+  main_.runtime().tweens().to(*panel, {.x = kPanelX, .y = kPanelOpenY}, kPanelSlide);
   main_.onClick("closeOp", "closeOptionsPanel", [this] { close(); });
   main_.onClick("walk_mc", "walkFun", [this] { openWalkthrough(); });
   main_.onClick("menuBtn", "menuFunc", [this] { toTitle(); });
@@ -34,13 +34,13 @@ void OptionsPanel::close() {
   main_.levelClock().setOptionsOpen(false);
   main_.setStopPanel(false);
   if (auto* panel = main_.find("optionsPanel")) {
-    main_.rt().effects().play(engine::Effect::Slide);
-    main_.rt().tweens().to(*panel, {.x = kPanelX, .y = kPanelParkedY}, kPanelSlide);
+    main_.runtime().effects().play(engine::Effect::Slide);
+    main_.runtime().tweens().to(*panel, {.x = kPanelX, .y = kPanelParkedY}, kPanelSlide);
   }
 }
 
 void OptionsPanel::openWalkthrough() {
-  const int level = main_.lev();
+  const int level = main_.levelNumber();
   if (level >= 1 && level <= static_cast<int>(settings::kWalkthroughs.size())) {
     main_.services().browser->open(
         std::string(settings::kWalkthroughs[static_cast<size_t>(level - 1)]));
@@ -58,7 +58,7 @@ void OptionsPanel::toggleSound() {
   } else {
     main_.services().sound->play("bgSound", Main::kLoopForever);
   }
-  main_.rt().effects().setMuted(soundOff_);
+  main_.runtime().effects().setMuted(soundOff_);
 }
 
 void OptionsPanel::closeWithScreen() {

@@ -18,11 +18,11 @@ void PlayScreen::leave() {
 
 void PlayScreen::buildRoom() {
   auto* container = main_.find("cont_mc");
-  const int level = main_.lev();
+  const int level = main_.levelNumber();
   if (container == nullptr || level < 1 || level > progress::kLevels) return;
   const std::string name = roomSymbol(level);
   if (auto* old = roomNode_.get()) old->parent()->removeChild(*old);
-  roomNode_ = &container->addChild(main_.rt().create(name, name));
+  roomNode_ = &container->addChild(main_.runtime().create(name, name));
 }
 
 }  // namespace app

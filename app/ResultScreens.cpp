@@ -18,7 +18,7 @@ void armRateAndMoreGames(Main& main) {
 void EscapeScreen::enter() {
   main_.texts().clearTitleKeys();
   main_.onDown("nextbtnn", "next", [this] { main_.showScreen("levelpage"); });
-  const int level = main_.lev();
+  const int level = main_.levelNumber();
   const int score = level >= 1 && level <= progress::kSlots ? main_.progress().gameScore[level] : 0;
   if (auto* text = main_.find("levelscore_txt")) text->setText(std::to_string(score));
   armRateAndMoreGames(main_);
@@ -57,7 +57,7 @@ void CompletionScreen::enter() {
   }
   main_.texts().clearTitleKeys();
   main_.onDown("Again_btn", "again", [this] {
-    main_.store().final_refresh(main_.progress());
+    main_.store().restoreScoresAndTimes(main_.progress());
     main_.showScreen("playPage");
   });
   for (const char* store : {"try_btn", "try_btn2"}) {

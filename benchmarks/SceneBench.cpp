@@ -13,7 +13,7 @@ namespace {
 
 // Two scenes of the running room to go between: the one shown and the next labelled one.
 bool twoScenes(BenchGame& g, room::Room*& room, std::string& a, std::string& b) {
-  room = g.game.main().bgClip();
+  room = g.game.main().currentRoom();
   if (room == nullptr) return false;
   a = room->scene();
   const auto* node = g.game.main().roomNode();

@@ -87,8 +87,8 @@ void LanguagePicker::click_fun(const engine::PointerEvent& event) {
     showFlag(combo->child("flag"), *host_.loc2());
   }
   host_.showRateState(n);
-  host_.getLanguage();
-  host_.loadcook();
+  host_.lookUpAskedTexts();
+  host_.saveLanguage();
   out_fun();
 }
 

@@ -3,7 +3,8 @@
 namespace i18n {
 
 std::string LocalizedLabel::key() const {
-  if (node_.param("levelcom") == "1") return "IDS_TR_LEVELCOM_" + std::to_string(host_.lev()) + "=";
+  if (node_.param("levelcom") == "1")
+    return "IDS_TR_LEVELCOM_" + std::to_string(host_.levelNumber()) + "=";
   const auto stateKey = node_.param("key" + std::to_string(node_.state()));
   return stateKey.empty() ? node_.param("key") : stateKey;
 }
@@ -19,9 +20,9 @@ void LocalizedLabel::stateEntered(int /*state*/) {
 void LocalizedLabel::fillSoon() {
   // One uninterrupted step: set the key, look it up, read the result.
   node_.after(0, [this] {
-    host_.setCommanString1(key());
-    host_.getLanguage();
-    node_.setText(host_.commanString2());
+    host_.askForText(key());
+    host_.lookUpAskedTexts();
+    node_.setText(host_.answerText());
   });
 }
 

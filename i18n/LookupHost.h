@@ -9,14 +9,14 @@ namespace i18n {
 class LookupHost {
  public:
   virtual ~LookupHost() = default;
-  // commanString1: the key a label asks for; never cleared.
-  virtual void setCommanString1(const std::string& key) = 0;
+  // The key a label asks for (the field commanString1); never cleared.
+  virtual void askForText(const std::string& key) = 0;
   // Runs every lookup whose key is set, against the current language's table.
-  virtual void getLanguage() = 0;
-  // commanString2: the result of the commanString1 lookup.
-  virtual const std::string& commanString2() const = 0;
-  // Number of the level being played (lev).
-  virtual int lev() const = 0;
+  virtual void lookUpAskedTexts() = 0;
+  // The text found for that key (the field commanString2).
+  virtual const std::string& answerText() const = 0;
+  // Number of the level being played.
+  virtual int levelNumber() const = 0;
 };
 
 // What the language picker changes in the root.
@@ -30,7 +30,7 @@ class PickerHost : public LookupHost {
   // The rate button's picture shows state n.
   virtual void showRateState(int n) = 0;
   // Writes strloc, loc1 and loc2 to the record and commits it.
-  virtual void loadcook() = 0;
+  virtual void saveLanguage() = 0;
 };
 
 }  // namespace i18n

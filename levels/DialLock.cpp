@@ -127,7 +127,7 @@ void DialLock::showHoldHint(const engine::VisualNode& dial) {
 
 room::Room* DialLock::room() const {
   room::Room* r = room::Room::enclosing(node_);
-  return r != nullptr ? r : host_.bgClip();
+  return r != nullptr ? r : host_.currentRoom();
 }
 
 bool DialLock::conditionHolds() const {

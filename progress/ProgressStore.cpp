@@ -69,10 +69,10 @@ void ProgressStore::restore(Progress& p) const {
   // loc2 is a state of the flag picture, which has one state per language.
   if (auto v = integer("loc2"); v && i18n::isLanguageNumber(*v)) p.loc2 = static_cast<int>(*v);
   if (auto v = selectCnt()) p.selectCnt = *v;
-  final_refresh(p);
+  restoreScoresAndTimes(p);
 }
 
-void ProgressStore::final_refresh(Progress& p) const {
+void ProgressStore::restoreScoresAndTimes(Progress& p) const {
   for (int slot = 1; slot <= kSlots; ++slot) {
     if (auto v = slotValue("gameScore", slot)) p.gameScore[slot] = *v;
   }
@@ -81,17 +81,17 @@ void ProgressStore::final_refresh(Progress& p) const {
   }
 }
 
-void ProgressStore::loadcook(const Progress& p) {
+void ProgressStore::saveLanguage(const Progress& p) {
   record_->set("strloc", std::int64_t{p.strloc});
   if (p.loc1) record_->set("loc1", *p.loc1);
   if (p.loc2) record_->set("loc2", std::int64_t{*p.loc2});
   record_->commit();
 }
 
-void ProgressStore::incFunc(Progress& p, int lev) {
+void ProgressStore::recordLevelEnd(Progress& p, int level) {
   if (p.selectCnt < 7) {
     if (auto v = selectCnt()) p.selectCnt = *v;
-    if (p.selectCnt < lev + 1) p.selectCnt = lev + 1;
+    if (p.selectCnt < level + 1) p.selectCnt = level + 1;
     record_->set("selectCnt", p.selectCnt == static_cast<std::int64_t>(p.selectCnt)
                                   ? engine::StoredValue{static_cast<std::int64_t>(p.selectCnt)}
                                   : engine::StoredValue{p.selectCnt});

@@ -22,12 +22,12 @@ class ProgressStore {
   // outside 0..1000.
   void restore(Progress& p) const;
   // Writes strloc, loc1, loc2 and commits.
-  void loadcook(const Progress& p);
-  // Records progress at the end of level `lev`: the first positive score and time of a slot stay
+  void saveLanguage(const Progress& p);
+  // Records progress at the end of level `level`: the first positive score and time of a slot stay
   // for good. A slot's time is written only together with a positive score.
-  void incFunc(Progress& p, int lev);
+  void recordLevelEnd(Progress& p, int level);
   // Brings back the recorded scores and times; nothing is written.
-  void final_refresh(Progress& p) const;
+  void restoreScoresAndTimes(Progress& p) const;
 
  private:
   std::optional<long long> integer(const std::string& key) const;

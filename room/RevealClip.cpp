@@ -15,7 +15,7 @@ RevealClip::~RevealClip() {
 
 Room* RevealClip::room() {
   if (auto* n = roomNode_.get()) return n->behaviorAs<Room>();
-  // Up the tree only: while the root replaces one room with another, its bgClip may still name
+  // Up the tree only: while the root replaces one room with another, its currentRoom may still name
   // the room being left.
   if (Room* r = Room::enclosing(node_)) {
     roomNode_ = &r->node();
@@ -49,7 +49,7 @@ void RevealClip::stateEntered(int state) {
   }
   if (config_.hasSwitch && state == 1) armSwitch();
   if (config_.exit && state == config_.last && r != nullptr) {
-    r->exitReached(config_.exitCallsIncFunc);
+    r->exitReached(config_.exitRecordsProgress);
   }
   if (config_.leadsFrom != 0 && state == config_.leadsFrom && r != nullptr) {
     r->goTo(config_.leadsTo);

@@ -48,11 +48,11 @@ RevealConfig RevealConfig::switchOf(RevealSwitch s, int last) {
   return c;
 }
 
-RevealConfig RevealConfig::exitDoor(int last, bool callsIncFunc) {
+RevealConfig RevealConfig::exitDoor(int last, bool recordsProgress) {
   RevealConfig c = blockingSteps(last);
   c.holding = 0;
   c.exit = true;
-  c.exitCallsIncFunc = callsIncFunc;
+  c.exitRecordsProgress = recordsProgress;
   return c;
 }
 

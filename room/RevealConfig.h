@@ -49,14 +49,14 @@ struct RevealConfig {
   int leadsFrom = 0;  // entering this state sends the room to `leadsTo`
   std::string leadsTo;
   bool exit = false;  // the last state ends the level
-  bool exitCallsIncFunc = false;
+  bool exitRecordsProgress = false;
 
   // Kinds. A stepping reveal steps through 2..L-1 and holds in L; a holder sits in a state.
   static RevealConfig blockingSteps(int last);
   static RevealConfig quietSteps(int last);
   static RevealConfig holder(int last, int holdingState);
   static RevealConfig switchOf(RevealSwitch s, int last = 2);
-  static RevealConfig exitDoor(int last, bool callsIncFunc);
+  static RevealConfig exitDoor(int last, bool recordsProgress);
 
   RevealConfig& holds(std::vector<RevealChild> list) {
     children = std::move(list);

@@ -339,7 +339,7 @@ void Room::showBackButtonFor(const std::string& label) {
 void Room::startGame() {
   const auto& p = data_.params;
   if (auto* cover = element(p.startCover)) cover->hide();
-  host_.setOphideVisible(false);
+  host_.coverOptionsButton(false);
   if (gameStart_) return;
   host_.levelClock().start(p.level);
   clearGlows();
@@ -368,7 +368,7 @@ void Room::showEndScreen() {
   host_.showScreen(data_.params.endScreen);
 }
 
-void Room::exitReached(bool callsIncFunc) {
+void Room::exitReached(bool recordsProgress) {
   if (ending_) return;
   ending_ = true;
   holds_.clear();
@@ -376,7 +376,7 @@ void Room::exitReached(bool callsIncFunc) {
   if (auto* back = element(data_.params.backButton)) back->hide();
   host_.hideOptions();
   host_.levelClock().finish(data_.params.level);
-  if (callsIncFunc) host_.incFunc();
+  if (recordsProgress) host_.recordLevelEnd();
   playEffect(engine::Effect::LevelEnd);
   node_.after(400, [this] { showEndScreen(); });
 }

@@ -131,7 +131,7 @@ class Room : public engine::Behavior, public engine::Inspectable {
 
   // The exit: blocker, back and options hidden, score (and progress), the end 400 ms later.
   // Runs once; the delay belongs to the room, so leaving the exit's scene cannot cancel it.
-  void exitReached(bool callsIncFunc);
+  void exitReached(bool recordsProgress);
   // Whether the exit was reached: the level is ending or has ended.
   bool ending() const {
     return ending_;

@@ -107,7 +107,7 @@ bool Room::panelOpen() const {
 
 void Room::openPanel(CloseUpPanel& panel) {
   const CloseUpSpec& c = panel.spec();
-  host_.setOphideVisible(true);
+  host_.coverOptionsButton(true);
   block(&panel, true);
   // The highlight stays on the icon's slot until the panel closes.
   if (!data_.params.panels.keepsSelection) selected_ = 0;
@@ -142,7 +142,7 @@ void Room::closePanel(CloseUpPanel& panel) {
   playEffect(engine::Effect::Slide);
   const CloseUpSpec& c = panel.spec();
   // The options button stays covered while another panel is still open.
-  host_.setOphideVisible(panelOpen());
+  host_.coverOptionsButton(panelOpen());
   selected_ = 0;
   block(&panel, false);
   showUnderneath(panel, false);

@@ -25,18 +25,18 @@ struct RoomProbe::Host : room::RoomHost, engine::RandomSource {
     return randomSource.next();
   }
 
-  room::Room* bgClip() override {
+  room::Room* currentRoom() override {
     return room;
   }
-  int lev() const override {
+  int levelNumber() const override {
     return room != nullptr ? room->params().level : 0;
   }
-  void setOphideVisible(bool) override {}
+  void coverOptionsButton(bool) override {}
   void hideOptions() override {}
   progress::LevelClock& levelClock() override {
     return clock;
   }
-  void incFunc() override {}
+  void recordLevelEnd() override {}
   void showScreen(const std::string&) override {}
   engine::RandomSource& random() override {
     return *this;

@@ -12,7 +12,7 @@ PressCountPuzzle::PressCountPuzzle(engine::VisualNode& node, room::RoomHost& hos
 
 room::Room* PressCountPuzzle::room() const {
   room::Room* r = room::Room::enclosing(node_);
-  return r != nullptr ? r : host_.bgClip();
+  return r != nullptr ? r : host_.currentRoom();
 }
 
 void PressCountPuzzle::attached() {

@@ -9,10 +9,10 @@ namespace {
 
 // A root with two tiny tables; `language` picks one.
 struct FakeRoot : LookupHost {
-  void setCommanString1(const std::string& key) override {
+  void askForText(const std::string& key) override {
     asked = key;
   }
-  void getLanguage() override {
+  void lookUpAskedTexts() override {
     ++lookups;
     answer =
         lookup(language == 1 ? "IDS_TR_YES=yes\nIDS_TR_SOUND_ON=sound on\nIDS_TR_SOUND_OFF=sound "
@@ -20,10 +20,10 @@ struct FakeRoot : LookupHost {
                              : "IDS_TR_YES=ja\nIDS_TR_SOUND_ON=Ton an\nIDS_TR_SOUND_OFF=Ton aus\n",
                asked);
   }
-  const std::string& commanString2() const override {
+  const std::string& answerText() const override {
     return answer;
   }
-  int lev() const override {
+  int levelNumber() const override {
     return 2;
   }
   int language = 1;
@@ -67,7 +67,7 @@ TEST_F(Labels, FillOnceOnTheNextTurnAndDoNotFollowALaterLanguageChange) {
   f.runtime->clock().runDue();
   EXPECT_EQ(yes.text(), "yes");
   root.language = 2;
-  root.getLanguage();
+  root.lookUpAskedTexts();
   f.runtime->clock().advance(1000);
   EXPECT_EQ(yes.text(), "yes");
   auto& again = f.place("Yes", "again");  // placed anew: fills in the new language

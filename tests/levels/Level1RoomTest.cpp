@@ -18,7 +18,7 @@ namespace {
 
 struct Level1Host : testing::NoHost {
   bool ophide = false;
-  void setOphideVisible(bool shown) override {
+  void coverOptionsButton(bool shown) override {
     ophide = shown;
   }
 };

@@ -14,18 +14,18 @@ struct NoHost : room::RoomHost {
   progress::Progress progress;
   progress::LevelClock clock{stoppedTime, progress};
 
-  room::Room* bgClip() override {
+  room::Room* currentRoom() override {
     return nullptr;
   }
-  int lev() const override {
+  int levelNumber() const override {
     return 1;
   }
-  void setOphideVisible(bool) override {}
+  void coverOptionsButton(bool) override {}
   void hideOptions() override {}
   progress::LevelClock& levelClock() override {
     return clock;
   }
-  void incFunc() override {}
+  void recordLevelEnd() override {}
   void showScreen(const std::string&) override {}
   engine::RandomSource& random() override {
     throw std::logic_error("no random numbers here");

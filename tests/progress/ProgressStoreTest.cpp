@@ -51,14 +51,14 @@ TEST(ProgressStore, FirstPositiveResultOfASlotStaysForGood) {
   Progress p;
   p.timeCount[1] = 60;
   p.gameScore[1] = 83333;
-  store.incFunc(p, 1);
+  store.recordLevelEnd(p, 1);
   EXPECT_EQ(memory.text("gameScore1"), "83333");
   EXPECT_EQ(memory.text("timeCount1"), "60");
   EXPECT_EQ(memory.text("selectCnt"), "3");
   // A later, better result of the same level is dropped, and the fields fall back to the record.
   p.timeCount[1] = 30;
   p.gameScore[1] = 166666;
-  store.incFunc(p, 1);
+  store.recordLevelEnd(p, 1);
   EXPECT_EQ(memory.text("gameScore1"), "83333");
   EXPECT_EQ(p.gameScore[1], 83333);
   EXPECT_EQ(p.timeCount[1], 60);
@@ -72,7 +72,7 @@ TEST(ProgressStore, APartialTimeOfAnUnfinishedLevelIsNeverRecorded) {
   p.timeCount[3] = 20;  // level 3 played for a while, not finished
   p.timeCount[2] = 45;
   p.gameScore[2] = 111111;
-  store.incFunc(p, 2);
+  store.recordLevelEnd(p, 2);
   EXPECT_EQ(memory.text("timeCount3"), "absent");
   EXPECT_EQ(memory.text("timeCount2"), "45");
   EXPECT_EQ(p.timeCount[3], 20);
@@ -84,7 +84,7 @@ TEST(ProgressStore, ALevelEndedBeforeItsFirstSecondRecordsNothingForItsSlot) {
   Progress p;
   p.timeCount[2] = 0;
   p.gameScore[2] = 0;
-  store.incFunc(p, 2);
+  store.recordLevelEnd(p, 2);
   EXPECT_EQ(memory.text("gameScore2"), "absent");
   EXPECT_EQ(memory.text("timeCount2"), "absent");
   EXPECT_EQ(memory.text("selectCnt"), "3");
@@ -96,7 +96,7 @@ TEST(ProgressStore, AResultInMemoryIsWrittenByTheNextEndOfAnyLevel) {
   Progress p;
   p.gameScore[3] = 27777;
   p.timeCount[3] = 180;
-  store.incFunc(p, 1);
+  store.recordLevelEnd(p, 1);
   EXPECT_EQ(memory.text("gameScore3"), "27777");
   EXPECT_EQ(memory.text("timeCount3"), "180");
 }
@@ -105,14 +105,14 @@ TEST(ProgressStore, SelectCountRisesToTheNextLevelAndStopsAtSeven) {
   MemoryStore memory;
   ProgressStore store(memory);
   Progress p;
-  store.incFunc(p, 3);
+  store.recordLevelEnd(p, 3);
   EXPECT_EQ(memory.text("selectCnt"), "4");
   memory.committedValues["selectCnt"] = std::int64_t{7};
   ProgressStore again(memory);
   Progress q;
   again.restore(q);
   EXPECT_EQ(q.selectCnt, 7);
-  again.incFunc(q, 3);
+  again.recordLevelEnd(q, 3);
   EXPECT_EQ(memory.text("selectCnt"), "7");
 }
 
@@ -160,7 +160,7 @@ TEST(ProgressStore, LoadcookWritesTheLanguageAndCommits) {
   p.strloc = 7;
   p.loc1 = "日本語";
   p.loc2 = 7;
-  store.loadcook(p);
+  store.saveLanguage(p);
   EXPECT_EQ(memory.text("strloc"), "7");
   EXPECT_EQ(memory.text("loc1"), "日本語");
   Progress q;

@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "platform/FileKeyValueStore.h"
-#include "progress/ProgressStore.h"
 #include "progress/LevelClock.h"
+#include "progress/ProgressStore.h"
 
 namespace progress {
 namespace {
@@ -18,9 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // One copy of the game in a child process: it opens the record, says so on `opened`, waits for a
-// byte on `go`, finishes level `lev` in `seconds` and saves. Its exit status is 0 if the save
+// byte on `go`, finishes level `level` in `seconds` and saves. Its exit status is 0 if the save
 // was written; its standard error goes to `errFile`.
-pid_t startCopy(const fs::path& profile, int lev, int seconds, int opened, int go,
+pid_t startCopy(const fs::path& profile, int level, int seconds, int opened, int go,
                 const fs::path& errFile) {
   const pid_t pid = fork();
   if (pid != 0) return pid;
@@ -32,10 +32,10 @@ pid_t startCopy(const fs::path& profile, int lev, int seconds, int opened, int g
   store.restore(p);
   char byte = 1;
   if (write(opened, &byte, 1) != 1 || read(go, &byte, 1) != 1) _exit(3);
-  p.timeCount[lev] = seconds;
-  p.gameScore[lev] = scoreOf(seconds);
-  store.incFunc(p, lev);
-  _exit(files.committed(ProgressStore::kRecordName, "gameScore" + std::to_string(lev)) ? 0 : 1);
+  p.timeCount[level] = seconds;
+  p.gameScore[level] = scoreOf(seconds);
+  store.recordLevelEnd(p, level);
+  _exit(files.committed(ProgressStore::kRecordName, "gameScore" + std::to_string(level)) ? 0 : 1);
 }
 
 std::string textOf(const fs::path& file) {

@@ -170,7 +170,7 @@ struct CloseUp : ::testing::Test {
 
 TEST_F(CloseUp, OpeningSlidesThePanelInCoversTheSceneAndHidesTheIcon) {
   f.press("obj1");
-  EXPECT_TRUE(f.host.ophide);
+  EXPECT_TRUE(f.host.optionsCovered);
   EXPECT_TRUE(f.at("panel_stop").visible());
   EXPECT_EQ(f.field("panelvar1"), "true");
   EXPECT_EQ(f.field("dummy"), "none");  // opening ends the selection...
@@ -190,7 +190,7 @@ TEST_F(CloseUp, ClosingReturnsTheIconToItsSlot) {
   open();
   close();
   EXPECT_FLOAT_EQ(f.at("panel1_mc").x(), -1037);
-  EXPECT_FALSE(f.host.ophide);
+  EXPECT_FALSE(f.host.optionsCovered);
   EXPECT_FALSE(f.at("panel_stop").visible());
   EXPECT_EQ(f.field("panelvar1"), "false");
   EXPECT_TRUE(f.at("obj1").visible());

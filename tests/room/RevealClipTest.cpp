@@ -262,7 +262,7 @@ TEST(RevealClip, TheLevel2ExitScoresThenRecordsProgressThenEndsTheLevel400MsLate
   EXPECT_TRUE(f.host.calls.empty());
   f.wait(1);
   EXPECT_EQ(f.at("door").state(), 7);
-  EXPECT_EQ(f.host.calls, (std::vector<std::string>{"hideOptions", "incFunc"}));
+  EXPECT_EQ(f.host.calls, (std::vector<std::string>{"hideOptions", "recordLevelEnd"}));
   // The clock was finished before progress was recorded: stopped, and the score counted.
   EXPECT_FALSE(f.host.countingAtRecord);
   EXPECT_GT(f.host.progress.timeCount[2], 0);
@@ -273,7 +273,7 @@ TEST(RevealClip, TheLevel2ExitScoresThenRecordsProgressThenEndsTheLevel400MsLate
   EXPECT_EQ(f.host.calls.size(), 2u);
   f.wait(1);
   EXPECT_EQ(f.host.calls,
-            (std::vector<std::string>{"hideOptions", "incFunc", "showScreen escapepage"}));
+            (std::vector<std::string>{"hideOptions", "recordLevelEnd", "showScreen escapepage"}));
 }
 
 TEST(RevealClip, TheLevel3ExitCallsNoProgressAndTheEndSurvivesLeavingItsScene) {

@@ -39,7 +39,7 @@ class ScriptedRandom : public engine::RandomSource {
 struct FakeHost : RoomHost {
   Room* room = nullptr;
   std::vector<std::string> calls;
-  bool ophide = false;
+  bool optionsCovered = false;
   bool optionsShown = true;
   ScriptedRandom randomSource;
   // The level clock runs on the fixture's runtime, counting into `progress`.
@@ -49,14 +49,14 @@ struct FakeHost : RoomHost {
   bool countingAtRecord = false;
   int scoreAtRecord = -1;
 
-  Room* bgClip() override {
+  Room* currentRoom() override {
     return room;
   }
-  int lev() const override {
+  int levelNumber() const override {
     return 2;
   }
-  void setOphideVisible(bool shown) override {
-    ophide = shown;
+  void coverOptionsButton(bool shown) override {
+    optionsCovered = shown;
   }
   void hideOptions() override {
     optionsShown = false;
@@ -65,10 +65,10 @@ struct FakeHost : RoomHost {
   progress::LevelClock& levelClock() override {
     return *clock;
   }
-  void incFunc() override {
-    countingAtRecord = clock->counting(lev());
-    scoreAtRecord = progress.gameScore[lev()];
-    calls.push_back("incFunc");
+  void recordLevelEnd() override {
+    countingAtRecord = clock->counting(levelNumber());
+    scoreAtRecord = progress.gameScore[levelNumber()];
+    calls.push_back("recordLevelEnd");
   }
   void showScreen(const std::string& label) override {
     calls.push_back("showScreen " + label);
