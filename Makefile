@@ -30,7 +30,9 @@ play: build
 
 test: test-fast test-asan
 
-test-fast: CONFIG = -DKEYHOLE_WERROR=ON -DKEYHOLE_BENCHMARKS=ON
+# PROVE: levels the winnability checker proves completely from their start (./test: level2,level3).
+PROVE ?=
+test-fast: CONFIG = -DKEYHOLE_WERROR=ON -DKEYHOLE_BENCHMARKS=ON -DKEYHOLE_WINNABLE_PROVE=$(PROVE)
 test-fast: build
 	$(call TEST_ENV,$(BUILD)) ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
