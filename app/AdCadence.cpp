@@ -18,7 +18,7 @@ void AdCadence::setUpOnce() {
                                                 "If you like this app, please rate it!", "Rate Now",
                                                 "Ask Me Later", "Don't ask again", 0, 6, 0});
   if (services().app->isArm()) {
-    rt_.app().on(engine::AppEvent::Activate, "main.launched", [this] {
+    runtime_.app().on(engine::AppEvent::Activate, "main.launched", [this] {
       services().rating->appLaunched();
       services().app->keepAwake();
     });
@@ -39,13 +39,13 @@ void AdCadence::listenForVideo() {
 }
 
 void AdCadence::startIdleCount() {
-  ticks_ = rt_.clock().every(kIdleTick, [this] { tick(); });
-  rt_.pointer().onAnyDown("main.adCnt", [this] { idleTicks_ = 0; });
+  ticks_ = runtime_.clock().every(kIdleTick, [this] { tick(); });
+  runtime_.pointer().onAnyDown("main.adCnt", [this] { idleTicks_ = 0; });
 }
 
 void AdCadence::stopIdleCount() {
   ticks_.cancel();
-  rt_.pointer().offAnyDown("main.adCnt");
+  runtime_.pointer().offAnyDown("main.adCnt");
 }
 
 void AdCadence::tick() {

@@ -13,7 +13,7 @@ namespace app {
 // in the background.
 class AdCadence {
  public:
-  explicit AdCadence(engine::Runtime& runtime) : rt_(runtime) {}
+  explicit AdCadence(engine::Runtime& runtime) : runtime_(runtime) {}
 
   // The banner, the rating dialog and the video service; only the first call does anything.
   void setUpOnce();
@@ -37,10 +37,10 @@ class AdCadence {
 
  private:
   const engine::ServiceSet& services() const {
-    return rt_.services();
+    return runtime_.services();
   }
 
-  engine::Runtime& rt_;
+  engine::Runtime& runtime_;
   bool videoShowing_ = false, inBackground_ = false, setUp_ = false;
   int idleTicks_ = 0;
   engine::Timer ticks_;

@@ -95,7 +95,7 @@ void Game::setServiceReports(std::function<bool(const std::string&, const std::s
 }
 
 std::string Game::languageTag() const {
-  return std::string(i18n::language(main_->strloc()).tag);
+  return std::string(i18n::language(main_->languageNumber()).tag);
 }
 
 }  // namespace app

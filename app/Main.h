@@ -104,19 +104,19 @@ class Main : public engine::Behavior,
   const std::string& answerText() const override {
     return texts_.answer();
   }
-  int strloc() const override {
+  int languageNumber() const override {
     return progress_.strloc;
   }
-  void setStrloc(int n) override {
+  void setLanguageNumber(int n) override {
     progress_.strloc = n;
   }
-  const std::optional<std::string>& loc1() const override {
+  const std::optional<std::string>& chosenLanguageName() const override {
     return progress_.loc1;
   }
-  const std::optional<int>& loc2() const override {
+  const std::optional<int>& chosenFlagState() const override {
     return progress_.loc2;
   }
-  void setLoc(const std::string& name, int flagState) override {
+  void setChosenLanguage(const std::string& name, int flagState) override {
     progress_.loc1 = name;
     progress_.loc2 = flagState;
   }

@@ -22,13 +22,13 @@ int numberAfter(const std::string& name, size_t prefix) {
 }  // namespace
 
 void MoreGamesPanel::attached() {
-  movePanVar_ = false;
+  scrolling_ = false;
   auto* up = node_.find("up_mc");
   auto* down = node_.find("down_mc");
   if (up == nullptr || down == nullptr) return;
-  up->on(engine::PointerType::Down, "upFun", [this](const engine::PointerEvent&) { upFun(); });
+  up->on(engine::PointerType::Down, "upFun", [this](const engine::PointerEvent&) { scrollUp(); });
   down->on(engine::PointerType::Down, "downFun",
-           [this](const engine::PointerEvent&) { downFun(); });
+           [this](const engine::PointerEvent&) { scrollDown(); });
   auto& tweens = node_.runtime().tweens();
   tweens.pulse(*up, 1.2f, 500, 200);
   tweens.pulse(*down, 1.2f, 500, 200);
@@ -37,7 +37,7 @@ void MoreGamesPanel::attached() {
     if (auto* link = node_.find("link" + std::to_string(n))) {
       link->setHandCursor(true);
       link->on(engine::PointerType::Down, "linkAddFun",
-               [this](const engine::PointerEvent& e) { linkAddFun(e); });
+               [this](const engine::PointerEvent& e) { openLink(e); });
     }
   }
   if (auto* close = node_.find("close_mc")) {
@@ -52,44 +52,44 @@ void MoreGamesPanel::open() {
 
 void MoreGamesPanel::step(float by) {
   auto* list = node_.find("clip_mc");
-  movePanVar_ = true;
+  scrolling_ = true;
   node_.runtime().tweens().to(*list, {.y = list->y() + by}, 500, engine::Ease::OutQuad,
-                              [this] { movePanVar_ = false; });
+                              [this] { scrolling_ = false; });
 }
 
-void MoreGamesPanel::upFun() {
+void MoreGamesPanel::scrollUp() {
   auto* list = node_.find("clip_mc");
   auto* up = node_.find("up_mc");
   auto* down = node_.find("down_mc");
   if (list == nullptr || up == nullptr || down == nullptr) return;
-  const float p = list->y();  // both tests look at the position before the step
-  if (p > -1000 && !movePanVar_) {
+  const float listY = list->y();  // both tests look at the position before the step
+  if (listY > -1000 && !scrolling_) {
     down->show();
     step(-kStep);
   }
-  if (p < -900) {
+  if (listY < -900) {
     down->show();
     up->hide();
   }
 }
 
-void MoreGamesPanel::downFun() {
+void MoreGamesPanel::scrollDown() {
   auto* list = node_.find("clip_mc");
   auto* up = node_.find("up_mc");
   auto* down = node_.find("down_mc");
   if (list == nullptr || up == nullptr || down == nullptr) return;
-  const float p = list->y();
-  if (p < 1030 && !movePanVar_) {
+  const float listY = list->y();
+  if (listY < 1030 && !scrolling_) {
     up->show();
     step(kStep);
   }
-  if (p > 1000) {
+  if (listY > 1000) {
     down->hide();
     up->show();
   }
 }
 
-void MoreGamesPanel::linkAddFun(const engine::PointerEvent& event) {
+void MoreGamesPanel::openLink(const engine::PointerEvent& event) {
   const std::string& name = event.current->name();
   // link1..link9: the last character; link10..link17: the last two.
   const int n = numberAfter(name, name.size() == 5 ? 4 : name.size() - 2);
@@ -103,7 +103,7 @@ void MoreGamesPanel::close() {
 }
 
 std::optional<std::string> MoreGamesPanel::field(const std::string& name) const {
-  if (name == "movePanVar") return std::string(movePanVar_ ? "true" : "false");
+  if (name == "movePanVar") return std::string(scrolling_ ? "true" : "false");
   return std::nullopt;
 }
 

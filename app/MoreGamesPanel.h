@@ -14,9 +14,11 @@ class MoreGamesPanel : public engine::Behavior, public engine::Inspectable {
   void attached() override;
   // Slides the panel in from below the screen.
   void open();
-  void upFun();
-  void downFun();
-  void linkAddFun(const engine::PointerEvent& event);
+  // The arrows move the list of games one row; each stops showing at its end of the list.
+  void scrollUp();
+  void scrollDown();
+  // Opens the game address of the pressed link1..link17.
+  void openLink(const engine::PointerEvent& event);
   void close();
   std::optional<std::string> field(const std::string& name) const override;
 
@@ -25,7 +27,7 @@ class MoreGamesPanel : public engine::Behavior, public engine::Inspectable {
 
   engine::VisualNode& node_;
   AppContext& context_;
-  bool movePanVar_ = false;
+  bool scrolling_ = false;  // the field movePanVar: a step is sliding
 };
 
 // A promotion tile: a click opens its store page (tile N opens address N).

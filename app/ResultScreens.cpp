@@ -10,7 +10,7 @@ namespace {
 void armRateAndMoreGames(Main& main) {
   main.onClick("Rate_mc", "rateFun", [&main] { main.ads().promptRating(); });
   main.onClick("more_btn", "decorefun", [&main] { main.openMoreGames(); });
-  main.showRateState(main.strloc());
+  main.showRateState(main.languageNumber());
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ void TitleScreen::enter() {
     main_.ads().startIdleCount();
     main_.showScreen("levelpage");
   });
-  main_.showRateState(main_.strloc());
+  main_.showRateState(main_.languageNumber());
   main_.setStopPanel(false);
   main_.playMusic();
   main_.levelClock().setInBackground(false);

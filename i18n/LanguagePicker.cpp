@@ -39,9 +39,9 @@ void LanguagePicker::startfunloc() {
   auto* comboFlag = combo->child("flag");
   setText(comboText, std::string(language(1).name));
   showFlag(comboFlag, std::string(language(1).flag));
-  if (host_.loc1()) {
-    setText(comboText, std::string(shownLanguageName(*host_.loc1())));
-    if (host_.loc2()) showFlag(comboFlag, *host_.loc2());
+  if (host_.chosenLanguageName()) {
+    setText(comboText, std::string(shownLanguageName(*host_.chosenLanguageName())));
+    if (host_.chosenFlagState()) showFlag(comboFlag, *host_.chosenFlagState());
   }
   list->hide();
   combo->setHandCursor(true);
@@ -80,11 +80,11 @@ void LanguagePicker::click_fun(const engine::PointerEvent& event) {
   const std::string& id = row->name();
   std::from_chars(id.data() + 2, id.data() + id.size(), n);
   if (!isLanguageNumber(n)) return;
-  host_.setStrloc(n);
-  host_.setLoc(name->text(), flag->state());
+  host_.setLanguageNumber(n);
+  host_.setChosenLanguage(name->text(), flag->state());
   if (auto* combo = combobox()) {
-    setText(combo->child("txt"), *host_.loc1());
-    showFlag(combo->child("flag"), *host_.loc2());
+    setText(combo->child("txt"), *host_.chosenLanguageName());
+    showFlag(combo->child("flag"), *host_.chosenFlagState());
   }
   host_.showRateState(n);
   host_.lookUpAskedTexts();

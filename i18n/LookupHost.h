@@ -22,11 +22,14 @@ class LookupHost {
 // What the language picker changes in the root.
 class PickerHost : public LookupHost {
  public:
-  virtual int strloc() const = 0;
-  virtual void setStrloc(int n) = 0;
-  virtual const std::optional<std::string>& loc1() const = 0;
-  virtual const std::optional<int>& loc2() const = 0;
-  virtual void setLoc(const std::string& name, int flagState) = 0;
+  // The language in use, 1..33 (the record's strloc).
+  virtual int languageNumber() const = 0;
+  virtual void setLanguageNumber(int n) = 0;
+  // The name and flag the picker shows for the chosen language (the record's loc1 and loc2);
+  // empty until a player picks one.
+  virtual const std::optional<std::string>& chosenLanguageName() const = 0;
+  virtual const std::optional<int>& chosenFlagState() const = 0;
+  virtual void setChosenLanguage(const std::string& name, int flagState) = 0;
   // The rate button's picture shows state n.
   virtual void showRateState(int n) = 0;
   // Writes strloc, loc1 and loc2 to the record and commits it.
