@@ -16,11 +16,11 @@ void PreloaderClass::frame() {
   std::uint64_t loaded = 1, total = 1;
   if (context_.loadProgress) std::tie(loaded, total) = context_.loadProgress();
   const double ratio = total == 0 ? 1.0 : static_cast<double>(loaded) / static_cast<double>(total);
-  txtPerct_ = std::floor(ratio * 100 + 0.5);  // to the nearest whole number, halves up
-  if (txtPerct_ > loadedval_) loadedval_ += 1;
+  loadedPercent_ = std::floor(ratio * 100 + 0.5);  // to the nearest whole number, halves up
+  if (loadedPercent_ > shownPercent_) shownPercent_ += 1;
   showProgress();
-  if (loadedval_ >= 100 && loadedval_ <= 100 && txtPerct_ >= 100 && !loadingVar_) {
-    loadingVar_ = true;
+  if (shownPercent_ >= 100 && shownPercent_ <= 100 && loadedPercent_ >= 100 && !leaving_) {
+    leaving_ = true;
     frames_.cancel();
     node_.after(1000, [this] {
       if (context_.main != nullptr) context_.main->showScreen("playPage");
@@ -29,16 +29,16 @@ void PreloaderClass::frame() {
 }
 
 void PreloaderClass::showProgress() {
-  if (auto* fill = node_.find("fill")) fill->setScale(static_cast<float>(loadedval_ / 100), 1);
+  if (auto* fill = node_.find("fill")) fill->setScale(static_cast<float>(shownPercent_ / 100), 1);
   if (auto* percent = node_.find("percent")) {
-    percent->setText(engine::formatNumber(loadedval_) + "%");
+    percent->setText(engine::formatNumber(shownPercent_) + "%");
   }
 }
 
 std::optional<std::string> PreloaderClass::field(const std::string& name) const {
-  if (name == "txtPerct") return engine::formatNumber(txtPerct_);
-  if (name == "loadedval") return engine::formatNumber(loadedval_);
-  if (name == "loadingVar") return std::string(loadingVar_ ? "true" : "false");
+  if (name == "txtPerct") return engine::formatNumber(loadedPercent_);
+  if (name == "loadedval") return engine::formatNumber(shownPercent_);
+  if (name == "loadingVar") return std::string(leaving_ ? "true" : "false");
   return std::nullopt;
 }
 

@@ -20,9 +20,9 @@ class PreloaderClass : public engine::Behavior, public engine::Inspectable {
 
   engine::VisualNode& node_;
   AppContext& context_;
-  double txtPerct_ = 0;
-  double loadedval_ = 0;
-  bool loadingVar_ = false;
+  double loadedPercent_ = 0;  // the field txtPerct: how much of the content is in
+  double shownPercent_ = 0;   // the field loadedval: the bar, one percent a frame behind it
+  bool leaving_ = false;      // the field loadingVar: the title is on its way
   engine::Timer frames_;
 };
 
