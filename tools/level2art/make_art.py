@@ -294,8 +294,9 @@ def lock_s(s):
 def peek(s, w, h, band, draw_next):
     """The next symbol round the dial peeking in faintly under the reel, between two up-chevrons,
     so a press reads as rolling the reel up one symbol. `band` is the height of the strip at the
-    bottom of the face it shows in; `draw_next` draws the symbol at a third of its size with its
-    top at the strip's top."""
+    bottom of the face it shows in; `draw_next` draws the symbol small enough to fit the strip
+    whole (a symbol cut by the strip's edge reads as another one: G as C, R as P), with its top
+    at the strip's top."""
     top = h - 7 - band
     cid = f"peek{w}x{h}_{len(s.body)}"
     s.raw(f'<clipPath id="{cid}"><rect x="7" y="{top:g}" width="{w - 14:g}" height="{band:g}"/></clipPath>')
@@ -312,7 +313,7 @@ def dial_digit(ch, following):
     def draw(s):
         t.dial_face(s, 150, 220)
         glyph(s, ch, 45, 44, 100, INK, 15)
-        peek(s, 150, 220, 46, lambda s, y: glyph(s, following, 63, y, 45, INK, 7))
+        peek(s, 150, 220, 46, lambda s, y: glyph(s, following, 64, y, 38, INK, 6))
     return draw
 
 
@@ -320,7 +321,7 @@ def dial_arrow(d, following):
     def draw(s):
         t.dial_face(s, 150, 220)
         arrow(s, d, 75, 96, 104)
-        peek(s, 150, 220, 46, lambda s, y: arrow(s, following, 75, y + 22, 46))
+        peek(s, 150, 220, 46, lambda s, y: arrow(s, following, 75, y + 19, 38))
     return draw
 
 
@@ -331,7 +332,7 @@ def dial_letter(ch, following):
             # as large as the face allows above the peek: the letter is what the lock is read by
             glyph(s, ch, 26, 22, 110, INK, 15)
         if following:
-            peek(s, 118, 180, 34, lambda s, y: glyph(s, following, 48, y, 36, INK, 6))
+            peek(s, 118, 180, 34, lambda s, y: glyph(s, following, 51, y, 26, INK, 5))
         else:
             peek(s, 118, 180, 34, lambda s, y: None)
     return draw

@@ -920,7 +920,7 @@ def chest_stuff():
             s.add(f'<clipPath id="{cid}"><rect x="12" y="188" width="126" height="40"/></clipPath>')
             s.rect(12, 185.5, 126, 2.5, INK, stroke=None, opacity=0.35)
             s.add(f'<g clip-path="url(#{cid})" opacity="0.5">')
-            digit(s, (d + 1) % 10, 61, 193, 48)
+            digit(s, (d + 1) % 10, 65, 192, 32)  # whole: a cut digit reads as another
             s.add('</g>')
             for cx in (26, 124):
                 s.path(f"M{cx - 7} 218 L{cx} 209 L{cx + 7} 218", stroke=INK, sw=4, opacity=0.55)
