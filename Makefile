@@ -30,7 +30,7 @@ play: build
 
 test: test-fast test-asan
 
-# PROVE: levels the winnability checker proves completely from their start (./test: level2,level3).
+# PROVE: levels the winnability checker proves completely from their start (./test: all three).
 PROVE ?=
 test-fast: CONFIG = -DKEYHOLE_WERROR=ON -DKEYHOLE_BENCHMARKS=ON -DKEYHOLE_WINNABLE_PROVE=$(PROVE)
 test-fast: build
