@@ -17,21 +17,25 @@ std::vector<VisualNode*> chain(VisualNode* node) {
 
 }  // namespace
 
-VisualNode* PointerInput::hitIn(VisualNode& node, float x, float y) const {
+// The point arrives in the parent's coordinates and is mapped one level at a time, with the same
+// arithmetic as VisualNode::stageToLocal, so a hit test costs one step per element instead of
+// one walk to the top per element.
+VisualNode* PointerInput::hitIn(VisualNode& node, float px, float py) const {
   if (!node.visible() || !node.attached()) return nullptr;
-  float lx = 0, ly = 0;
-  node.stageToLocal(x, y, lx, ly);
+  const float lx = node.scaleX() != 0 ? (px - node.x()) / node.scaleX() : 0;
+  const float ly = node.scaleY() != 0 ? (py - node.y()) / node.scaleY() : 0;
   const bool inBox = inside(node.box(), lx, ly);
   if (node.symbol().clip && !inBox) return nullptr;
   const auto& kids = node.children();
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-    if (auto* hit = hitIn(**it, x, y)) return hit;
+    if (auto* hit = hitIn(**it, lx, ly)) return hit;
   }
   if (inBox && !node.symbol().passive) return &node;
   return nullptr;
 }
 
 VisualNode* PointerInput::hitTest(float x, float y) const {
+  // The stage's parent space is the stage point itself.
   return hitIn(stage_, x, y);
 }
 

@@ -53,7 +53,8 @@ class PointerInput {
   Landing landing(const VisualNode& area) const;
 
  private:
-  VisualNode* hitIn(VisualNode& node, float x, float y) const;
+  // The topmost element at or inside `node` under a point given in node's parent's coordinates.
+  VisualNode* hitIn(VisualNode& node, float px, float py) const;
   void bubble(PointerType type, VisualNode* target, VisualNode* from, float x, float y);
   void updateHover(float x, float y);
 

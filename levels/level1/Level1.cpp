@@ -27,9 +27,16 @@ constexpr const char* kBattery6In = "p2";
 // Holds the blocker from the unlocking to the end of the level, besides the panels.
 constexpr char kEndHold = 'e';
 
+// The tables are built once and copied into each room: rooms are built on every start of the
+// level, and the winnability checker builds them by the million.
+const room::RoomData& tables() {
+  static const room::RoomData data = level1Data();
+  return data;
+}
+
 }  // namespace
 
-Level1::Level1(engine::VisualNode& node, room::RoomHost& host) : Room(node, host, level1Data()) {}
+Level1::Level1(engine::VisualNode& node, room::RoomHost& host) : Room(node, host, tables()) {}
 
 std::optional<std::string> Level1::field(const std::string& name) const {
   auto entry = [this](int k) { return std::string(picked(k) ? "1" : "0"); };

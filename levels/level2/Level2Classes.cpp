@@ -13,12 +13,19 @@ room::Action consume(std::string operation) {
   return room::act::call([operation](room::Room& r) { r.consume(operation); });
 }
 
+// The tables are built once and copied into each room: rooms are built on every start of the
+// level, and the winnability checker builds them by the million.
+const room::RoomData& tables() {
+  static const room::RoomData data = level2Data();
+  return data;
+}
+
 }  // namespace
 
 void registerLevel2Classes(engine::ClassRegistry& classes, room::RoomHost& host) {
   namespace act = room::act;
   classes.add("level2", [&host](engine::VisualNode& n) -> std::unique_ptr<engine::Behavior> {
-    return std::make_unique<room::Room>(n, host, level2Data());
+    return std::make_unique<room::Room>(n, host, tables());
   });
   // Dials, targets and the clue flag come from the layout (`param all`, `param when`).
   // class   solved

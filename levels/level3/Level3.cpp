@@ -11,9 +11,16 @@ constexpr int kLit = 2, kHit = 4;
 constexpr float kTugDepth = 6;
 constexpr engine::Millis kTugHalf = 70;
 
+// The tables are built once and copied into each room: rooms are built on every start of the
+// level, and the winnability checker builds them by the million.
+const room::RoomData& tables() {
+  static const room::RoomData data = level3Data();
+  return data;
+}
+
 }  // namespace
 
-Level3::Level3(engine::VisualNode& node, room::RoomHost& host) : Room(node, host, level3Data()) {}
+Level3::Level3(engine::VisualNode& node, room::RoomHost& host) : Room(node, host, tables()) {}
 
 void Level3::lightHit(engine::VisualNode& hotspot) {
   const int n = room::numberAfter(hotspot.name(), params().useHotspotPrefix.size());
