@@ -78,6 +78,8 @@ void Session::handle(const SDL_Event& e) {
       switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_EXPOSED:
+          // A window's new surface starts empty, and an uncovered one must be sent again.
+          renderer_.forgetComposed();
           dirty_ = true;
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -160,7 +162,7 @@ void Session::draw() {
   drawnRevision_ = rt_.revision();
   dirty_ = false;
   renderer_.draw(rt_.stage(), w, h);
-  SDL_RenderPresent(window_.renderer());
+  window_.present(renderer_.changed());
   if (++frames_ == 1 && firstFrame_) firstFrame_();
 }
 

@@ -44,7 +44,7 @@ StageRenderer::~StageRenderer() {
 void StageRenderer::setComposed(bool composed) {
   SDL_RendererInfo info;
   composed_ = composed && SDL_GetRendererInfo(renderer_, &info) == 0 &&
-              (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+              (outputKeeps_ || (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0);
   lastOps_.clear();
   composedCurrent_ = false;
 }
@@ -129,20 +129,35 @@ void StageRenderer::issue(const DrawOp& op, const SDL_Rect& clip) {
 
 void StageRenderer::present() {
   FrameDamage damage;
+  damage.whole = true;
   if (composed_) {
-    if (lastOps_.empty()) {
-      damage.whole = true;
-    } else {
-      damage = frameDamage(lastOps_, ops_, outW_, outH_);
-    }
+    if (!lastOps_.empty()) damage = frameDamage(lastOps_, ops_, outW_, outH_);
     stats_.redrawn = damage.whole ? -1 : static_cast<int>(damage.rects.size());
     lastOps_ = ops_;
   }
+  if (composed_ && outputKeeps_) {
+    // The output still shows the last frame: only what changed is drawn, and shown.
+    if (!composedCurrent_) damage = FrameDamage{true, {}};
+    if (damage.whole) {
+      drawWhole();
+    } else {
+      drawPlaces(damage.rects);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    composedCurrent_ = true;
+    changed_ = std::move(damage);
+    return;
+  }
+  changed_ = FrameDamage{true, {}};
   // A frame that changes everywhere is drawn straight to the output: through the composed
   // texture it would cost one more copy of the whole output. The texture is brought up to date
   // by the next frame that changes only in places.
   if (composed_ && !damage.whole && compose(damage)) return;
   composedCurrent_ = false;
+  drawWhole();
+}
+
+void StageRenderer::drawWhole() {
   const SDL_Rect all{0, 0, outW_, outH_};
   for (const auto& op : ops_) {
     if (op.texture == nullptr) {
@@ -154,6 +169,21 @@ void StageRenderer::present() {
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// Each place cleared and drawn again from every copy that touches it, clipped to it.
+void StageRenderer::drawPlaces(const std::vector<SDL_Rect>& places) {
+  for (const SDL_Rect& place : places) {
+    // Nothing of the last frame shows through what is drawn again.
+    SDL_RenderSetClipRect(renderer_, &place);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &place);
+    for (const auto& op : ops_) {
+      const SDL_Rect b = op.bounds();
+      if (SDL_HasIntersection(&b, &place)) issue(op, place);
+    }
+  }
 }
 
 // Draws what changed into the composed texture and copies it out; false if it cannot be made.
@@ -180,17 +210,7 @@ bool StageRenderer::compose(FrameDamage damage) {
   const SDL_Rect all{0, 0, outW_, outH_};
   // A texture that missed frames drawn straight to the output is drawn again whole.
   if (!composedCurrent_) damage.rects = {all};
-  for (const SDL_Rect& place : damage.rects) {
-    // Nothing of the last frame shows through what is drawn again.
-    SDL_RenderSetClipRect(renderer_, &place);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer_, &place);
-    for (const auto& op : ops_) {
-      const SDL_Rect b = op.bounds();
-      if (SDL_HasIntersection(&b, &place)) issue(op, place);
-    }
-  }
+  drawPlaces(damage.rects);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderTarget(renderer_, output);
   SDL_RenderSetClipRect(renderer_, nullptr);

@@ -41,7 +41,18 @@ class StageRenderer {
   // then the whole texture is copied out once. A frame that changes everywhere, and every
   // frame where the renderer has no target textures, is drawn whole.
   void setComposed(bool composed);
-  // The composed texture's content was lost (the renderer's targets were reset).
+  // The output keeps the last frame (a window's own surface): composed frames draw only the
+  // places that changed straight into it, with no texture between.
+  void setOutputKeepsFrame(bool keeps) {
+    outputKeeps_ = keeps;
+    forgetComposed();
+  }
+  // Where the output changed in the last frame drawn (all of it unless composed).
+  const FrameDamage& changed() const {
+    return changed_;
+  }
+  // The composed texture's or the output's content was lost (the renderer's targets were
+  // reset, the window changed size or was uncovered): the next frame is drawn whole.
   void forgetComposed() {
     lastOps_.clear();
     composedCurrent_ = false;
@@ -99,6 +110,8 @@ class StageRenderer {
   void issue(const DrawOp& op, const SDL_Rect& clip);
   void present();
   bool compose(FrameDamage damage);
+  void drawPlaces(const std::vector<SDL_Rect>& places);
+  void drawWhole();
   std::string glowSignature(const engine::VisualNode& node) const;
   void paintSubtree(cairo_t* cr, const engine::VisualNode& node, bool self);
 
@@ -118,8 +131,10 @@ class StageRenderer {
   Stats stats_;
   std::vector<DrawOp> ops_, lastOps_;  // this frame's copies; those in the composed texture
   bool composed_ = false;
+  bool outputKeeps_ = false;
+  FrameDamage changed_;
   SDL_Texture* composedTexture_ = nullptr;
-  bool composedCurrent_ = false;  // the texture shows the last frame
+  bool composedCurrent_ = false;  // the texture (or the output that keeps it) shows the last frame
   int composedW_ = 0, composedH_ = 0;
   std::uint64_t bursts_ = 0;
 };

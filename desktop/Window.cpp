@@ -35,7 +35,7 @@ SDL_Rect Window::initialBounds(bool fullScreen) {
                   static_cast<int>(SDL_WINDOWPOS_CENTERED), width, height};
 }
 
-std::unique_ptr<Window> Window::open(bool fullScreen, std::string& error) {
+std::unique_ptr<Window> Window::open(bool fullScreen, std::string& error, Presenter presenter) {
   if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("keyhole: cannot open a window (") + SDL_GetError() +
             "); try `xvfb-run make play`, or `keyhole --screenshot FILE.png --script FILE`";
@@ -54,13 +54,7 @@ std::unique_ptr<Window> Window::open(bool fullScreen, std::string& error) {
     return nullptr;
   }
   SDL_SetWindowMinimumSize(w->window_, 320, 180);
-  // The GL renderer composes a frame several times faster than the software one here.
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-  w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (w->renderer_ == nullptr) {
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
-    w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
-  }
+  w->renderer_ = createPresenter(w->window_, presenter, w->presenter_);
   if (w->renderer_ == nullptr) {
     error = std::string("keyhole: cannot draw in the window: ") + SDL_GetError();
     return nullptr;

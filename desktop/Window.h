@@ -6,13 +6,18 @@
 #include <memory>
 #include <string>
 
+#include "desktop/FrameDamage.h"
+#include "desktop/Presenter.h"
+
 namespace desktop {
 
 class Window {
  public:
-  // A hidden window, full screen or of about 1280 x 720, with a renderer (the GL one where
-  // there is one); null with the reason in `error` when there is no display to open it on.
-  static std::unique_ptr<Window> open(bool fullScreen, std::string& error);
+  // A hidden window, full screen or of about 1280 x 720, with a renderer that presents as
+  // `presenter` (or the other way, if that cannot be had); null with the reason in `error`
+  // when there is no display to open it on.
+  static std::unique_ptr<Window> open(bool fullScreen, std::string& error,
+                                      Presenter presenter = Presenter::Surface);
   // Where open() puts the window (video must be initialised).
   static SDL_Rect initialBounds(bool fullScreen);
   ~Window();
@@ -26,6 +31,14 @@ class Window {
     return renderer_;
   }
   std::string rendererName() const;
+  // Whether the output still holds the last frame when the next one is drawn.
+  bool keepsLastFrame() const {
+    return presenter_ == Presenter::Surface;
+  }
+  // Shows the frame drawn; where the output keeps it, only the `changed` places are sent.
+  void present(const FrameDamage& changed) {
+    presentFrame(window_, renderer_, presenter_, changed);
+  }
   void show();
   void setFullScreen(bool on);
   bool fullScreen() const;
@@ -42,6 +55,7 @@ class Window {
   Window() = default;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  Presenter presenter_ = Presenter::Surface;
   SDL_Cursor* arrow_ = nullptr;
   SDL_Cursor* hand_ = nullptr;
   bool handShown_ = false;

@@ -129,6 +129,12 @@ int WindowRun::exec() {
                  "--autoplay\n";
     return 2;
   }
+  std::string error;
+  const auto presenter = presenterFromEnvironment(error);
+  if (!presenter) {
+    std::cerr << error << "\n";
+    return 2;
+  }
   if (!commandLine_.record.empty()) {
     p.recordFile.open(commandLine_.record, std::ios::out | std::ios::trunc);
     if (!p.recordFile) {
@@ -138,7 +144,7 @@ int WindowRun::exec() {
     }
   }
   // Layouts that do not hold together stop the start before anything is drawn. They are
-  // checked, and the loading screen's art is made, while the window and its GL context are
+  // checked, and the loading screen's art is made, while the window and its renderer are
   // (the window is shown only once the game has started).
   std::ostringstream layoutErrors;
   auto layoutsHold = std::async(std::launch::async, [this, &layoutErrors] {
@@ -146,8 +152,7 @@ int WindowRun::exec() {
   });
   const SDL_Rect bounds = Window::initialBounds(!commandLine_.windowed);
   ArtPrefetch prefetch(app::Game::defaultAssetDir(), "Main", bounds.w, bounds.h);
-  std::string error;
-  p.window = Window::open(!commandLine_.windowed, error);
+  p.window = Window::open(!commandLine_.windowed, error, *presenter);
   if (!layoutsHold.get()) {
     std::cerr << layoutErrors.str();
     return 2;
@@ -272,6 +277,7 @@ void WindowRun::openDrawing() {
   p.renderer = std::make_unique<StageRenderer>(p.window->renderer(), *p.svg, *p.text, *p.cache,
                                                [this] { return parts_->game->languageTag(); });
   p.renderer->setPool(p.pool.get());
+  p.renderer->setOutputKeepsFrame(p.window->keepsLastFrame());
   p.renderer->setComposed(true);
 }
 

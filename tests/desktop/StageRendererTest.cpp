@@ -1,7 +1,9 @@
 // The display tree as drawn: fill, order, visibility, alpha, scale, clip, stretch, glow, text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 #include "RasterDifference.h"
@@ -171,12 +173,32 @@ TEST(DrawTest, ThePoolMakesNothingAWholeOpaquePictureHides) {
 // A composed frame redraws only where the copies changed (a frame changed everywhere is drawn
 // straight to the output); after every kind of change it must show exactly what drawing the
 // whole frame afresh shows.
-TEST(ComposedFrameTest, EachFrameEqualsTheFrameDrawnWhole) {
+std::uint32_t pixelAt(cairo_surface_t* image, int x, int y) {
+  const auto* data = cairo_image_surface_get_data(image);
+  return reinterpret_cast<const std::uint32_t*>(data +
+                                                y * cairo_image_surface_get_stride(image))[x];
+}
+
+// Whether a pixel lies in one of the places a frame says it changed.
+bool inside(const FrameDamage& changed, int x, int y) {
+  if (changed.whole) return true;
+  const SDL_Point p{x, y};
+  return std::any_of(changed.rects.begin(), changed.rects.end(),
+                     [&](const SDL_Rect& r) { return SDL_PointInRect(&p, &r) == SDL_TRUE; });
+}
+
+// Composed in a texture of the output's size (false), or straight into an output that keeps the
+// last frame, as a window's own surface does (true).
+class ComposedFrameTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ComposedFrameTest, EachFrameEqualsTheFrameDrawnWhole) {
   RenderFixture f(std::string(kPieces) +
                   "symbol Wall\n  box 0 0 1280 720\n  art square.svg\n"
                   "symbol Scene\n  size 1280 720\n  child a Red 100 100\n  child b Blue 150 150\n"
                   "  child w Window 500 300\n  child g Green 900 400\n"
                   "  child wall Wall 0 0 hidden\n");
+  const bool outputKeepsFrame = GetParam();
+  f.renderer.setOutputKeepsFrame(outputKeepsFrame);
   f.renderer.setComposed(true);
   auto& scene = f.place("Scene", "scene");
   auto node = [&](const char* name) { return scene.find(name); };
@@ -215,6 +237,7 @@ TEST(ComposedFrameTest, EachFrameEqualsTheFrameDrawnWhole) {
       {"the wall gone", [&] { node("wall")->setVisible(false); }, -1},
       {"moved after frames drawn whole", [&] { node("g")->setX(950); }, 1},
   };
+  Raster last;
   for (const auto& step : steps) {
     step.change();
     f.render();
@@ -224,8 +247,27 @@ TEST(ComposedFrameTest, EachFrameEqualsTheFrameDrawnWhole) {
     const RasterDifference d = differenceOf(f.image.get(), want.get());
     EXPECT_TRUE(d.comparable) << step.name;
     EXPECT_EQ(d.worst, 0) << step.name;
+    // Only the places said to have changed are sent to the screen: nothing else may differ.
+    const FrameDamage& changed = f.renderer.changed();
+    EXPECT_EQ(changed.whole, !outputKeepsFrame || step.redrawn < 0) << step.name;
+    if (last) {
+      int outside = 0;
+      for (int y = 0; y < 720; ++y) {
+        for (int x = 0; x < 1280; ++x) {
+          if (!inside(changed, x, y) && pixelAt(last.get(), x, y) != pixelAt(f.image.get(), x, y))
+            ++outside;
+        }
+      }
+      EXPECT_EQ(outside, 0) << step.name;
+    }
+    last = std::move(f.image);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(InATextureOrInTheOutput, ComposedFrameTest, ::testing::Bool(),
+                         [](const auto& info) {
+                           return info.param ? "OutputKeepsFrame" : "ComposedTexture";
+                         });
 
 TEST(DrawTest, MissingArtIsReportedOnceAndDrawsNothing) {
   RenderFixture f(
