@@ -1,7 +1,8 @@
 // Composing a frame with every picture already a texture: the cost of each frame in play (the
 // same frame again, and one in which a piece has moved), and of a
 // loop turn in which nothing changed. The CPU column counts every thread of the process: under
-// a software GL the driver's threads fill the pixels.
+// a software GL the driver's threads fill the pixels. With SDL_VIDEODRIVER=x11 and a DISPLAY,
+// frames are sent to a real (or virtual) X server.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -15,20 +16,22 @@ namespace desktop::bench {
 namespace {
 
 // Frames of a screen; between two frames `between(i)` changes the tree (or leaves it).
-// state.range(0) x state.range(1): the output's size in pixels; state.range(2): composed.
+// state.range(0) x state.range(1): the output's size in pixels; state.range(2): composed;
+// state.range(3): the GL renderer (else the window's surface).
 void frames(benchmark::State& state, const char* script,
             const std::function<void(app::Game&, int)>& between) {
   BenchGame g;
-  GlOutput out(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  Output out(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+             presenterOf(state.range(3)));
   if (!ready(state, g, script, out)) return;
   TextRasterizer text;
-  Drawing d(g.game, out.renderer, text);
+  Drawing d(g.game, out.renderer, out.keepsLastFrame(), text);
   d.stage.setComposed(state.range(2) != 0);
   auto& stage = g.game.runtime().stage();
   for (int i = 0; i < 2; ++i) {  // every texture made once, before timing
     between(g.game, i);
     d.stage.draw(stage, out.w, out.h);
-    out.finish();
+    out.finish(d.stage);
   }
   const auto uploads = d.cache.uploads();
   double redrawn = 0;
@@ -36,7 +39,7 @@ void frames(benchmark::State& state, const char* script,
   for (auto _ : state) {
     between(g.game, i++);
     d.stage.draw(stage, out.w, out.h);
-    out.finish();
+    out.finish(d.stage);
     redrawn += d.stage.stats().redrawn;
   }
   state.counters["draws"] = d.stage.stats().draws;
@@ -95,7 +98,7 @@ void idleTurn(benchmark::State& state) {
     return;
   }
   TextRasterizer text;
-  Drawing d(g.game, window->renderer(), text);
+  Drawing d(g.game, window->renderer(), window->keepsLastFrame(), text);
   GameInput input(g.game.runtime(), nullptr, nullptr);
   Session session(*window, g.game.runtime(), d.stage, input);
   session.drawIfChanged();

@@ -11,20 +11,22 @@ namespace {
 // rasterising (0: all on the drawing thread).
 void firstDraw(benchmark::State& state, const char* script) {
   BenchGame g;
-  GlOutput out(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  Output out(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+             Presenter::Surface);
   if (!ready(state, g, script, out)) return;
   TextRasterizer text;
   {
-    Drawing warm(g.game, out.renderer, text);  // fonts loaded once, as after start
+    Drawing warm(g.game, out.renderer, out.keepsLastFrame(),
+                 text);  // fonts loaded once, as after start
     warm.stage.draw(g.game.runtime().stage(), out.w, out.h);
   }
   double uploads = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    Drawing d(g.game, out.renderer, text, static_cast<int>(state.range(2)));
+    Drawing d(g.game, out.renderer, out.keepsLastFrame(), text, static_cast<int>(state.range(2)));
     state.ResumeTiming();
     d.stage.draw(g.game.runtime().stage(), out.w, out.h);
-    out.finish();
+    out.finish(d.stage);
     uploads = static_cast<double>(d.cache.uploads());
   }
   state.counters["textures"] = uploads;

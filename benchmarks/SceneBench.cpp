@@ -36,13 +36,14 @@ void sceneEntry(benchmark::State& state, Measure measure) {
     state.SkipWithError(error.empty() ? "no room with two scenes" : error.c_str());
     return;
   }
-  GlOutput out(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  Output out(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+             presenterOf(state.range(2)));
   TextRasterizer text;
-  auto drawing =
-      measure == Measure::BackWithBudget
-          ? std::make_unique<Drawing>(g.game, out.renderer, text, RasterPool::defaultThreads(),
-                                      artBudget(out.w, out.h).textures)
-          : std::make_unique<Drawing>(g.game, out.renderer, text);
+  auto drawing = measure == Measure::BackWithBudget
+                     ? std::make_unique<Drawing>(g.game, out.renderer, out.keepsLastFrame(), text,
+                                                 RasterPool::defaultThreads(),
+                                                 artBudget(out.w, out.h).textures)
+                     : std::make_unique<Drawing>(g.game, out.renderer, out.keepsLastFrame(), text);
   auto& rt = g.game.runtime();
   auto enter = [&](const std::string& scene) {
     room->goTo(scene);
@@ -59,13 +60,14 @@ void sceneEntry(benchmark::State& state, Measure measure) {
   for (auto _ : state) {
     if (measure == Measure::FirstFrame) {
       state.PauseTiming();
-      drawing = std::make_unique<Drawing>(g.game, out.renderer, text, RasterPool::defaultThreads());
+      drawing = std::make_unique<Drawing>(g.game, out.renderer, out.keepsLastFrame(), text,
+                                          RasterPool::defaultThreads());
       state.ResumeTiming();
     }
     enter(toB ? b : a);
     if (measure != Measure::GameOnly) {
       drawing->stage.draw(rt.stage(), out.w, out.h);
-      out.finish();
+      out.finish(drawing->stage);
     }
     toB = !toB;
   }
@@ -78,19 +80,21 @@ void sceneEntry(benchmark::State& state, Measure measure) {
 }
 
 BENCHMARK_CAPTURE(sceneEntry, game_work, Measure::GameOnly)
-    ->ArgNames({"w", "h"})
-    ->Args({1280, 720})
+    ->ArgNames({"w", "h", "gl"})
+    ->Args({1280, 720, 0})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(sceneEntry, with_cached_frame, Measure::CachedFrame)
-    ->Apply(atEachSize)
+    ->Apply(atEachSizeBothPresenters)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(sceneEntry, first_with_rasterising, Measure::FirstFrame)
-    ->Apply(atEachSize)
+    ->Apply(atEachSizeBothPresenters)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 BENCHMARK_CAPTURE(sceneEntry, back_with_budget, Measure::BackWithBudget)
-    ->Apply(atEachSize)
+    ->Apply(atEachSizeBothPresenters)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 }  // namespace
