@@ -1,7 +1,11 @@
 #include "app/ResultScreens.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "app/Main.h"
 #include "app/Settings.h"
+#include "engine/Entrance.h"
 #include "progress/Scores.h"
 
 namespace app {
@@ -13,6 +17,20 @@ void armRateAndMoreGames(Main& main) {
   main.showRateState(main.languageNumber());
 }
 
+// The screen arrives over the level's open exit, as its last view showed it: the exit darkens
+// and the card with what it holds comes in over it. Pictures only: the buttons are armed as
+// usual and can be pressed while the card still moves.
+void comeInOverTheExit(Main& main, std::initializer_list<const char*> onCard) {
+  if (auto* dim = main.find("resultdim_mc")) {
+    engine::enterFrom(*dim, {.alpha = 0}, {.duration = 500});
+  }
+  for (const char* name : onCard) {
+    if (auto* element = main.find(name)) {
+      engine::enterFrom(*element, {.dy = 36, .alpha = 0}, {.duration = 420});
+    }
+  }
+}
+
 }  // namespace
 
 void EscapeScreen::enter() {
@@ -22,6 +40,10 @@ void EscapeScreen::enter() {
   const int score = level >= 1 && level <= progress::kSlots ? main_.progress().gameScore[level] : 0;
   if (auto* text = main_.find("levelscore_txt")) text->setText(std::to_string(score));
   armRateAndMoreGames(main_);
+  if (auto* view = main_.find("exitview_mc"))
+    view->showState(std::clamp(level, 1, view->stateCount()));
+  comeInOverTheExit(main_,
+                    {"resultcard_mc", "levelcom", "levelscoreLabel", "levelscore_txt", "nextbtnn"});
 }
 
 void TotalsScreen::enter() {
@@ -36,6 +58,9 @@ void TotalsScreen::enter() {
   main_.ads().stopIdleCount();
   main_.ads().promptRating();
   armRateAndMoreGames(main_);
+  // The totals follow level 3: its open door is the backdrop the layout gives.
+  comeInOverTheExit(main_, {"resultcard_mc", "overallTimeLabel", "totaltime_mc", "gameScoreLabel",
+                            "totalscore_mc", "nextbtnn1"});
 }
 
 std::optional<std::string> TotalsScreen::field(const std::string& name) const {

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "engine/Entrance.h"
 #include "room/RevealClip.h"
 
 namespace room {
@@ -12,6 +13,11 @@ void registerRoomClasses(engine::ClassRegistry& classes, RoomHost& host) {
 }
 
 void registerRoomClasses(engine::ClassRegistry& classes, RoomHost& /*host*/, RevealTable table) {
+  // Pictures that come in as a scene is entered (the door unlocking): a scene's motion that
+  // changes no rule.
+  classes.add("Entrance", [](engine::VisualNode& n) -> std::unique_ptr<engine::Behavior> {
+    return std::make_unique<engine::Entrance>(n);
+  });
   // Reveals reach the root through their room (Room::host), found up the tree.
   auto shared = std::make_shared<const RevealTable>(std::move(table));
   classes.add("RevealClip", [shared](engine::VisualNode& n) -> std::unique_ptr<engine::Behavior> {
