@@ -1,11 +1,13 @@
 #include "levels/DialLock.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 #include <memory>
 
 #include "engine/HeldPress.h"
 #include "engine/Runtime.h"
+#include "engine/Tweener.h"
 #include "room/NumberedName.h"
 
 namespace levels {
@@ -99,29 +101,50 @@ void DialLock::turnDial(engine::VisualNode& pressed) {
 }
 
 void DialLock::notePress(engine::VisualNode& pressed) {
-  if (!armed_ || hintShown_) return;
+  if (!armed_) return;
   const engine::Millis now = node_.runtime().clock().now();
   const bool quick = lastDial_.get() == &pressed && now - lastPressAt_ <= kQuickPress;
   quickPresses_ = quick ? quickPresses_ + 1 : 1;
   lastDial_ = &pressed;
   lastPressAt_ = now;
-  if (quickPresses_ >= kQuickPressesForHint) showHoldHint(pressed);
+  const bool firstPress = !pressedThisVisit_;
+  pressedThisVisit_ = true;
+  if (hint_) return;  // one at a time
+  if (firstPress) {
+    // The lock is built anew on every visit; the room remembers which of its locks showed it.
+    room::Room* r = room();
+    if (r == nullptr || r->firstTime("hold hint " + node_.name())) {
+      showHoldHint(pressed);
+      return;
+    }
+  }
+  if (quickPresses_ >= kQuickPressesForHint && !quickHintShown_) {
+    quickHintShown_ = true;
+    showHoldHint(pressed);
+  }
 }
 
 void DialLock::showHoldHint(const engine::VisualNode& dial) {
   engine::Runtime& rt = node_.runtime();
   if (rt.layout().find(kHintSymbol) == nullptr) return;
-  hintShown_ = true;
-  // Under the dial and just below the lock, in the lock's own coordinates, so it hides none of
-  // the dials or their marks; passive, so it never takes a press.
+  // Centred under the pressed dial, just past its position marks, in the lock's own
+  // coordinates; passive, so it never takes a press.
   const engine::Box b = dial.box();
   const engine::Box lock = node_.box();
   auto& hint = node_.addChild(rt.create(kHintSymbol, kHintName));
-  hint.setPosition(dial.x() + (b.x + b.w / 2) * dial.scaleX(),
-                   lock.y + lock.h + hint.box().h / 2 + kHintGap);
-  engine::NodeRef ref = &hint;
-  node_.after(kHintShown, [this, ref] {
-    if (engine::VisualNode* h = ref.get()) node_.removeChild(*h);
+  const float h = hint.box().h;
+  const float top =
+      std::max(dial.y() + (b.y + b.h) * dial.scaleY() + kHintBelowDial, lock.y + lock.h - h / 3);
+  hint.setPosition(dial.x() + (b.x + b.w / 2) * dial.scaleX(), top + h / 2);
+  hint.setScale(kHintStartScale, kHintStartScale);
+  rt.tweens().to(hint, engine::TweenTo{.scaleX = 1.0f, .scaleY = 1.0f}, kHintGrow);
+  hint_ = &hint;
+  node_.after(kHintShown, [this] {
+    if (engine::VisualNode* h = hint_.get()) {
+      node_.runtime().tweens().cancelAll(*h);
+      node_.removeChild(*h);
+    }
+    hint_ = engine::NodeRef();
   });
 }
 

@@ -1,7 +1,8 @@
 // A dial lock: N dials s1..sN that each step through their states on a press, solved when every
 // dial shows its target state; armed 300 ms after it is built, acting 300 ms after it is solved.
-// A press held on a dial repeats (engine::repeatWhileHeld) until released or the lock opens; a
-// dial pressed again and again in quick succession shows, once per visit, a pictogram saying so.
+// A press held on a dial repeats (engine::repeatWhileHeld) until released or the lock opens.
+// Nothing on a dial says so, so a pictogram does: on the first press on each lock in a level, and
+// once a visit when one dial is pressed again and again in quick succession.
 #pragma once
 
 #include <functional>
@@ -21,12 +22,19 @@ class DialLock : public engine::Behavior, public engine::Inspectable {
  public:
   static constexpr engine::Millis kArmDelay = 300;
   static constexpr engine::Millis kActDelay = 300;
-  // The third press in a row on one dial, each within kQuickPress of the one before, shows the
-  // hold hint (symbol HoldHint) under that dial for kHintShown.
+  // The hold hint (symbol HoldHint) shows under the pressed dial for kHintShown: on the first
+  // press on the lock in its room, and on the third press in a row on one dial, each within
+  // kQuickPress of the one before (once a visit).
   static constexpr engine::Millis kQuickPress = 600;
   static constexpr int kQuickPressesForHint = 3;
-  static constexpr engine::Millis kHintShown = 1500;
-  static constexpr float kHintGap = 12;                   // between the lock's box and the hint
+  static constexpr engine::Millis kHintShown = 2500;
+  // The hint's upper edge, in the lock's units, lies at least this far below the dial's lower
+  // edge, past the row of position marks under every dial, and no higher than a third of the
+  // hint above the plate's lower edge (the marks of a tall plate sit far below its dials).
+  static constexpr float kHintBelowDial = 48;
+  // It grows in from this scale over kHintGrow, so the eye catches it.
+  static constexpr float kHintStartScale = 0.5f;
+  static constexpr engine::Millis kHintGrow = 200;
   static constexpr const char* kHintSymbol = "HoldHint";  // passive, centred on its origin
   static constexpr const char* kHintName = "hold_hint";
 
@@ -70,11 +78,13 @@ class DialLock : public engine::Behavior, public engine::Inspectable {
   int count_ = 0;
   bool armed_ = false;
   bool solvedOnce_ = false;
-  // Quick presses in a row on lastDial_, the last at lastPressAt_; the hint shows once a visit.
+  // Quick presses in a row on lastDial_, the last at lastPressAt_; their hint shows once a visit.
   engine::NodeRef lastDial_;
   engine::Millis lastPressAt_ = 0;
   int quickPresses_ = 0;
-  bool hintShown_ = false;
+  bool quickHintShown_ = false;
+  bool pressedThisVisit_ = false;
+  engine::NodeRef hint_;  // while on show
 };
 
 // A lock class of a level and what solving it does. The dials, their targets (`param all`) and

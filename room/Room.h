@@ -98,6 +98,11 @@ class Room : public engine::Behavior, public engine::Inspectable {
   void shakeIcon(int item);
   // A sound effect, unless the player has the sound off.
   void playEffect(engine::Effect effect) const;
+  // True the first time it is asked about `what` in this room, false ever after: for a hint a
+  // player is shown once a level (never a rule: no flag, no state, nothing the checker sees).
+  bool firstTime(const std::string& what) {
+    return shownOnce_.insert(what).second;
+  }
   // The named consumption (freefun1, freefun2): its item leaves the bar once.
   bool consume(const std::string& operation);
   // Item K leaves the bar (if it is there) and stops being selected.
@@ -213,6 +218,7 @@ class Room : public engine::Behavior, public engine::Inspectable {
   std::map<int, engine::Timer> plays_;
   int playsStarted_ = 0;
   int delayedMoves_ = 0;  // one blocker hold per pending goToAfter
+  std::set<std::string> shownOnce_;
 };
 
 }  // namespace room
