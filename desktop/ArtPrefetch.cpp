@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "desktop/ContentLoader.h"
+#include "desktop/RasterPool.h"
 #include "desktop/StageRenderer.h"
 #include "desktop/SvgLibrary.h"
 #include "engine/Runtime.h"
@@ -20,18 +21,26 @@ ArtPrefetch::ArtPrefetch(std::filesystem::path assetDir, std::string symbol, int
     } catch (const engine::LayoutError&) {
       return;
     }
+    const double kx = w / static_cast<double>(engine::Runtime::kStageWidth);
+    const double ky = h / static_cast<double>(engine::Runtime::kStageHeight);
+    std::vector<ArtJob> jobs;
+    for (const auto& item :
+         planContent(layout, {{symbol, true}}, [](const std::string&) { return 1; })) {
+      jobs.push_back(ArtJob{item.art, StageRenderer::rasterSize(item.w, kx, 1),
+                            StageRenderer::rasterSize(item.h, ky, 1)});
+    }
     // Problems with the art are the renderer's to report, once, on the main thread.
     std::ostringstream quiet;
     SvgLibrary svg(assetDir / "art", quiet);
-    const double kx = w / static_cast<double>(engine::Runtime::kStageWidth);
-    const double ky = h / static_cast<double>(engine::Runtime::kStageHeight);
-    for (const auto& item :
-         planContent(layout, {{symbol, true}}, [](const std::string&) { return 1; })) {
-      const int pw = StageRenderer::rasterSize(item.w, kx, 1),
-                ph = StageRenderer::rasterSize(item.h, ky, 1);
-      if (Raster r = svg.rasterize(item.art, pw, ph))
-        rasters_[StageRenderer::artKey(item.art, pw, ph)] = std::move(r);
-    }
+    // On workers of their own, a large picture in bands, as the game rasterises a scene: the
+    // first frame waits for all of it.
+    RasterPool pool(svg.artDir(), svg.reports(), RasterPool::defaultThreads());
+    pool.rasterize(
+        jobs,
+        [&](size_t i, Raster r) {
+          if (r) rasters_[StageRenderer::artKey(jobs[i].art, jobs[i].w, jobs[i].h)] = std::move(r);
+        },
+        [&svg](const std::string& art) { return svg.layered(art); });
   });
 }
 

@@ -1,5 +1,5 @@
-// The loading screen's own art, rasterised on a second thread while the window and its GL
-// context are being made, so the first frame has little left to do.
+// The loading screen's own art, rasterised on other threads while the window is being made,
+// so the first frame has little left to do.
 #pragma once
 
 #include <filesystem>

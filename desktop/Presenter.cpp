@@ -44,7 +44,12 @@ SDL_Renderer* createPresenter(SDL_Window* window, Presenter wanted, Presenter& g
     SDL_Renderer* r =
         p == Presenter::Surface ? createSurfacePresenter(window) : createGlPresenter(window);
     if (r != nullptr) {
-      got = p;
+      // SDL stands in its software renderer where the one named cannot be had: that one
+      // draws into the window's surface, whatever was asked for.
+      SDL_RendererInfo info;
+      const bool software =
+          SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+      got = software ? Presenter::Surface : Presenter::Gl;
       return r;
     }
   }
