@@ -16,6 +16,9 @@ constexpr engine::Millis kShakeStep = 40;
 constexpr engine::Glow kResetGlow{9, 4, 0xffb347};
 // Lit on a row's catch button while its bead is on one of the marks: the moment to press it.
 constexpr engine::Glow kNowGlow{12, 6, 0xfff1a8};
+// A track whose bead rests is drawn dimmed. Its state 1 is also a step of every lap, so the
+// rest cannot have a picture of its own.
+constexpr float kRestingAlpha = 0.55f;
 
 }  // namespace
 
@@ -37,6 +40,9 @@ engine::VisualNode* TimingGame::part(char prefix, int n) const {
 
 void TimingGame::attached() {
   // Built anew on every entry of its scene: the runners rest, the lever is off, nothing armed.
+  for (int n = kFirstRunner; n <= kLastRunner; ++n) {
+    if (auto* runner = part('l', n)) runner->setAlpha(kRestingAlpha);
+  }
   node_.after(kArmDelay, [this] { armControls(); });
 }
 
@@ -83,6 +89,7 @@ void TimingGame::pullLever() {
 void TimingGame::startRunner(int n) {
   auto* runner = part('l', n);
   if (runner == nullptr) return;
+  runner->setAlpha(1);
   runner->showState(2);
   auto* button = part('s', n - 1);
   runners_[static_cast<size_t>(n - kFirstRunner)] =
@@ -99,16 +106,15 @@ void TimingGame::startRunner(int n) {
 }
 
 void TimingGame::rest(int n) {
-  if (n >= kFirstRunner && n <= kLastRunner) {
-    runners_[static_cast<size_t>(n - kFirstRunner)].cancel();
-  }
+  const bool isRunner = n >= kFirstRunner && n <= kLastRunner;
+  if (isRunner) runners_[static_cast<size_t>(n - kFirstRunner)].cancel();
   if (auto* runner = part('l', n)) {
     runner->stop();
     runner->showState(1);
+    if (isRunner) runner->setAlpha(kRestingAlpha);
   }
-  if (n >= kFirstRunner && n <= kLastRunner) {
-    if (auto* button = part('s', n - 1)) button->setGlow(std::nullopt);
-  }
+  if (!isRunner) return;
+  if (auto* button = part('s', n - 1)) button->setGlow(std::nullopt);
 }
 
 void TimingGame::pressButton(engine::VisualNode& button) {

@@ -257,19 +257,30 @@ def mini_cabinet(s, x, y, k=1.0, color=None):
 
 
 def screen_hint(s, x, y, w, h, far=False):
-    """The timing game's hint: for each row (its pips), the bead on its mark and the shape of
-    the button that catches it."""
+    """The timing game's hint, drawn as a printed legend in thin lines, with nothing on it that
+    looks like a control (a player took a track with the bead in its middle for a slider and
+    its knob): for each row its pips, a little loop with the bead caught in a ring on it, and
+    the shape of the button that catches it."""
     s.rect(x, y, w, h, s.grad(P["screen2"], P["screen"], 0.3, 1), rx=12 * w / 600, sw=3)
     mini_cabinet(s, x + w * 0.04, y + h * 0.05, k=w / 600)
-    rows = 4
-    for r in range(rows):
-        cy = y + h * (0.28 + r * 0.19)
-        pips(s, x + w * 0.22, cy, r + 1, r=max(3, w * 0.012), color=P["glow"])
-        s.rect(x + w * 0.36, cy - h * 0.05, w * 0.3, h * 0.1, "none", rx=h * 0.05, stroke=P["glow"], sw=max(2, w / 150))
-        s.circle(x + w * 0.51, cy - h * 0.05, max(5, w * 0.025), P["lamp"], stroke=P["glow"], sw=max(2, w / 200))
-        s.circle(x + w * 0.51, cy - h * 0.05, max(8, w * 0.04), "none", stroke=P["cop3"], sw=max(2, w / 200))
-        s.path(f"M{x + w * 0.7:.1f} {cy:.1f} l{w * 0.06:.1f} 0", stroke=P["glow"], sw=max(2, w / 120))
-        shape(s, ROW_SHAPES[r], x + w * 0.86, cy, max(8, w * 0.055), P["cream"], sw=max(2, w / 200))
+    line = max(1.5, w / 260)
+    for r in range(4):
+        cy = y + h * (0.3 + r * 0.18)
+        if r:  # ruled between the rows, like a table on paper
+            s.path(f"M{x + w * 0.16:.1f} {cy - h * 0.09:.1f} l{w * 0.78:.1f} 0", stroke=P["glow"], sw=max(1, line / 2), opacity=0.35)
+        pips(s, x + w * 0.22, cy, r + 1, r=max(2.5, w * 0.011), color=P["glow"])
+        # the row's track as a loop, in outline, the way round shown by an arrowhead on its end
+        lx, lw, lh = x + w * 0.34, w * 0.32, h * 0.11
+        s.rect(lx, cy - lh / 2, lw, lh, "none", rx=lh / 2, stroke=P["glow"], sw=line)
+        s.path(f"M{lx + lw - lh * 0.2:.1f} {cy - lh * 0.25:.1f} l{lh * 0.22:.1f} {lh * 0.25:.1f} l{-lh * 0.22:.1f} {lh * 0.25:.1f}",
+               stroke=P["glow"], sw=line)
+        # on it, left of the middle, a ring with the bead inside: the moment to catch it
+        bx = lx + lw * 0.3
+        s.circle(bx, cy - lh / 2, max(4, lh * 0.42), "none", stroke=P["lamp"], sw=line)
+        s.circle(bx, cy - lh / 2, max(2, lh * 0.2), P["lamp"], stroke=None)
+        s.path(f"M{x + w * 0.71:.1f} {cy:.1f} l{w * 0.07:.1f} 0 m{-w * 0.02:.1f} {-h * 0.025:.1f} l{w * 0.02:.1f} {h * 0.025:.1f} l{-w * 0.02:.1f} {h * 0.025:.1f}",
+               stroke=P["glow"], sw=line)
+        shape(s, ROW_SHAPES[r], x + w * 0.86, cy, max(7, w * 0.045), P["glow"], sw=max(1, line / 2))
     if not far:
         s.rect(x, y, w, h, "none", rx=12, sw=4)
 
@@ -391,9 +402,6 @@ def objects():
             s.rect(sx, sy, sw_, shh, s.grad(P["glass"], "#1c2230", 0.3, 1), rx=12 * w / 600, sw=3)
             s.path(f"M{sx + sw_ * 0.1:.0f} {sy + shh * 0.15:.0f} l{sw_ * 0.2:.0f} 0", stroke="#ffffff", sw=4, opacity=0.2)
         s.rect(0.0, sh, w, h - sh, s.grad(P["wood3"], P["wood1"]), rx=10 * w / 600, sw=4)
-        if st == 11:  # the start button used: a small check on the screen's corner
-            s.path(f"M{sx + sw_ * 0.9:.0f} {sy + shh * 0.1:.0f} l{w * 0.02:.0f} {w * 0.02:.0f} l{w * 0.04:.0f} {-w * 0.04:.0f}",
-                   stroke=P["glow"], sw=max(3, w / 100))
     for st, name in ((1, "1"), (10, "10"), (11, "11")):
         s = Svg(600, 580); shadow(s, 300, 572, 290, 8); screen_cab(s, 600, 580, st); save(f"screen_{name}.svg", s)
         s = Svg(230, 280); screen_cab(s, 230, 280, st, far=True); save(f"far_screen_{name}.svg", s)
@@ -430,10 +438,12 @@ def objects():
                 s.circle(sx + 360, sy + 120, 30, P["glow"] if st % 2 else P["screen2"], sw=3)
         s.circle(790, 540, 10, P["green"] if st >= 2 else P["steel2"], sw=3)
         save(f"screenc_{st}.svg", s)
-    for st in (1, 2):  # cut: the start button on the screen
+    for st in (1, 2):  # cut: the button under the screen that steps back from it, drawn as
+        # the back button is; a play triangle here read as "start the puzzle"
         s = Svg(160, 110)
-        s.rect(6, 6 if st == 1 else 14, 148, 94, s.grad(P["cop3"], P["cop0"]), rx=24, sw=4)
-        s.poly([(62, 26 if st == 1 else 34), (62, 84 if st == 1 else 92), (108, 55 if st == 1 else 63)], P["cream"], sw=4)
+        dy = 0 if st == 1 else 6
+        s.circle(80, 55 + dy, 46, s.grad(P["cop3"], P["cop1"], 1, 1), sw=4)
+        s.path(f"M92 {31 + dy} L64 {55 + dy} L92 {79 + dy}", stroke=P["cream"], sw=12)
         save(f"cut_{st}.svg", s)
 
     # wn / wpz: the wall cabinet with the game's panel on its door
@@ -499,12 +509,11 @@ def runner_art(n, count):
             if abs(y - 55) < 20:  # on a round end: the tag goes inwards
                 tx, ty = x + (32 if x < 290 else -32), y
             shape(s, ROW_SHAPES[row - 1], tx, ty, 9, P["lamp"] if on else P["cop3"], sw=2)
-        if st > 1:
-            x, y = track_point((st - 1) / count)
-            s.circle(x, y, 11, s.grad("#ffffff", P["lamp2"], 1, 1), sw=3)
-        else:  # at rest: the bead waits dark at the start
-            x, y = track_point(0)
-            s.circle(x, y, 11, P["steel1"], sw=3)
+        # State 1 is where the bead rests and also the step past its start on every lap, so it
+        # is drawn like the others: a grey bead there flashed once a lap. The game dims a
+        # resting track as a whole instead.
+        x, y = track_point((st - 1) / count)
+        s.circle(x, y, 11, s.grad("#ffffff", P["lamp2"], 1, 1), sw=3)
         save(f"runner{n}_{st}.svg", s)
 
 
@@ -550,14 +559,21 @@ def timing_game():
             s.circle(29 + i * 58, 15, 11, P["lamp"] if on else P["plum1"], sw=3)
         save(f"runlamps_{st}.svg", s)
     for st in (1, 2):
+        # l7, a signal lamp: a glass bulb with its filament in a wire cage on a small base. Drawn
+        # as a round glass in a rim it looked like a button, and a press on it does nothing.
         s = Svg(100, 100)
-        # a lamp in a copper rim, its glass dark with a gleam until the game is won: not a socket
-        s.circle(50, 50, 46, s.grad(P["cop3"], P["cop0"], 1, 1), sw=4)
-        s.circle(50, 50, 36, s.grad(P["lamp"], P["lamp2"], 1, 1) if st == 2 else s.grad(P["steel1"], P["glass"], 1, 1), sw=4)
-        if st == 1:
-            s.path("M30 42 A22 22 0 0 1 46 27", stroke="#ffffff", sw=5, opacity=0.45)
-        if st == 2:
-            s.path("M28 52 L44 68 L74 34", stroke=INK, sw=9)
+        lit = st == 2
+        if lit:
+            s.circle(50, 44, 46, s.grad(P["lamp"], P["lamp"], radial=True, opacity2=0.0), stroke=None)
+        s.rect(30, 76, 40, 18, s.grad(P["steel2"], P["steel0"]), rx=4, sw=3)
+        s.path("M50 14 C74 14 78 40 66 56 L62 76 L38 76 L34 56 C22 40 26 14 50 14 Z",
+               fill=s.grad(P["lamp"], P["lamp2"], 1, 1) if lit else s.grad(P["glass"], P["steel0"], 1, 1),
+               stroke=INK, sw=3, opacity=1.0 if lit else 0.9)
+        s.path("M42 60 L42 46 L46 40 L50 46 L54 40 L58 46 L58 60", stroke=INK if lit else P["steel2"], sw=2.5)
+        for d in ("M50 12 L50 76", "M30 30 C36 70 64 70 70 30", "M28 46 L72 46"):  # the cage
+            s.path(d, stroke=P["steel3"], sw=2.5, opacity=0.8)
+        if not lit:
+            s.path("M36 32 A18 18 0 0 1 46 22", stroke="#ffffff", sw=3, opacity=0.35)
         save(f"runlamp_{st}.svg", s)
     for kind in ROW_SHAPES:
         for st in (1, 2, 3):
@@ -705,8 +721,16 @@ def machine(s, w, h, st):
         s.poly([(hx + hw, hy), (hx + hw + 0.05 * w, hy - 0.04 * h), (hx + hw + 0.05 * w, hy + hh - 0.04 * h), (hx + hw, hy + hh)], P["steel3"], sw=3)
     else:
         s.rect(hx, hy, hw, hh, s.grad(P["steel3"], P["steel1"]), rx=10 * k, sw=3)
-        s.circle(hx + hw * 0.2, hy + hh * 0.5, max(3, 8 * k), P["cop2"], sw=2)
-        s.group(f"translate({hx + hw * 0.3:.1f} {hy + hh * 0.2:.1f}) scale({hw * 0.4 / 200:.3f})", lambda: draw_item(s, 6), opacity=ENGRAVED)  # bulb engraved: what it holds
+        s.circle(hx + hw * 0.14, hy + hh * 0.5, max(3, 8 * k), P["cop2"], sw=2)
+        # a round window in the hatch with the bulb behind its glass: what it holds, seen, not
+        # a faint outline (those say what a thing wants put in)
+        wx, wy, wr = hx + hw * 0.58, hy + hh * 0.5, min(hw, hh) * 0.36
+        s.circle(wx, wy, wr, P["plum0"], stroke=P["cop1"], sw=max(2, 6 * k))
+        s.group(f"translate({wx - wr * 0.8:.1f} {wy - wr * 0.8:.1f}) scale({wr * 1.6 / 200:.3f})", lambda: draw_item(s, 6))
+        s.circle(wx, wy, wr, s.grad("#ffffff", P["glass"], 0.2, 1), stroke=None, opacity=0.25)
+        s.path(f"M{wx - wr * 0.6:.1f} {wy - wr * 0.2:.1f} A{wr * 0.65:.1f} {wr * 0.65:.1f} 0 0 1 {wx - wr * 0.15:.1f} {wy - wr * 0.62:.1f}",
+               stroke="#ffffff", sw=max(1.5, 4 * k), opacity=0.5)
+        s.circle(wx, wy, wr, "none", stroke=P["cop1"], sw=max(2, 6 * k))
 
 
 def machine_stuff():
