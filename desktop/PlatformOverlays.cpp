@@ -66,13 +66,14 @@ void PlatformOverlays::showBanner() {
   }
   if (banner_) return;
   auto& banner = place("PlatformBanner", "platformBanner");
-  banner.setPosition(4, 662);
+  banner.setPosition(4, 672);
   banner.setHandCursor(true);
   banner_ = &banner;
   bannerGame_ = takeGame();
   showBannerGame();
   onClick(&banner, [this] { openGame(bannerGame_); });
   bannerTurn_ = rt_->clock().every(kBannerTurn, [this] {
+    if (bannerQuiet_ && bannerQuiet_()) return;
     bannerGame_ = takeGame();
     showBannerGame();
   });

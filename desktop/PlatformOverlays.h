@@ -39,6 +39,11 @@ class PlatformOverlays {
 
   // The banner strip in the bottom-left corner; it stays and shows the maker's games in turn.
   void showBanner();
+  // While `quiet` says so (a level is being played) the banner keeps the game it shows: a picture
+  // that changes beside the inventory bar draws the eye from the room. Its turns wait until then.
+  void keepBannerWhile(std::function<bool()> quiet) {
+    bannerQuiet_ = std::move(quiet);
+  }
   bool bannerShown() const {
     return static_cast<bool>(banner_);
   }
@@ -69,7 +74,7 @@ class PlatformOverlays {
     return bannerGame_;
   }
 
-  // Milliseconds each game stays on the banner.
+  // Milliseconds each game stays on the banner, at least.
   static constexpr engine::Millis kBannerTurn = 20000;
   // The least time between one card closing (or the start) and the next opening: a new player
   // met four cards in half an hour at three minutes, several in the middle of a timed game.
@@ -93,6 +98,7 @@ class PlatformOverlays {
   std::vector<std::function<void()>> pending_;  // asked for before attach
   engine::NodeRef banner_;
   engine::Timer bannerTurn_;
+  std::function<bool()> bannerQuiet_;
   int bannerGame_ = 1;
   int nextGame_ = 0;
   std::vector<Card> cards_;  // open ones, bottom to top

@@ -15,6 +15,7 @@
 #include "app/DataFolders.h"
 #include "app/Game.h"
 #include "app/HeadlessRun.h"
+#include "app/Main.h"
 #include "desktop/ArtBudget.h"
 #include "desktop/ArtPrefetch.h"
 #include "desktop/ContentLoader.h"
@@ -246,7 +247,11 @@ bool WindowRun::startGame() {
     std::cerr << e.what();
     return false;
   }
-  if (p.overlays) p.overlays->attach(p.game->runtime());
+  if (p.overlays) {
+    p.overlays->attach(p.game->runtime());
+    // The banner turns only on the shell's screens, never while a room is being played.
+    p.overlays->keepBannerWhile([&game = *p.game] { return game.main().screen() == "addlevel"; });
+  }
   if (p.headless) wireScriptReports(*p.game, *p.headless);
   openSession();
   return true;

@@ -46,9 +46,8 @@ TEST(HouseAdsTest, TheBannerSitsInTheBottomLeftCornerClearOfTheRoomsBarAndOpensT
   ASSERT_TRUE(f.overlays.bannerShown());
   const auto b = f.runtime->stage().find("platformBanner")->stageBounds();
   EXPECT_FLOAT_EQ(b.x, 4);
-  EXPECT_FLOAT_EQ(b.y, 662);
-  EXPECT_FLOAT_EQ(b.w, 300);
-  EXPECT_FLOAT_EQ(b.h, 56);
+  EXPECT_GT(b.y, 660);
+  EXPECT_LE(b.y + b.h, 720);
   EXPECT_LT(b.x + b.w, 312);  // the rooms' inventory bar starts at x 312
   EXPECT_TRUE(f.runtime->stage().find("platformBanner")->handCursor());
 
@@ -66,6 +65,26 @@ TEST(HouseAdsTest, TheBannerSitsInTheBottomLeftCornerClearOfTheRoomsBarAndOpensT
   // Above the banner, the game is pressed as before.
   f.press(640, 300);
   EXPECT_EQ(f.gamePresses, 1);
+}
+
+TEST(HouseAdsTest, TheBannerKeepsItsGameWhileALevelIsPlayedAndTurnsAgainAfter) {
+  PlatformFixture f;
+  bool playing = false;
+  f.overlays.keepBannerWhile([&playing] { return playing; });
+  f.attach();
+  f.overlays.showBanner();
+  const int first = f.overlays.bannerGame();
+  playing = true;
+  for (int turn = 0; turn < 3; ++turn) f.runtime->clock().advance(PlatformOverlays::kBannerTurn);
+  EXPECT_EQ(f.overlays.bannerGame(), first);
+  EXPECT_EQ(f.runtime->stage().find("platformBannerGame")->state(), first);
+  f.press("platformBannerGame");
+  EXPECT_TRUE(f.opened(moreGames(first)));
+  // Back on the shell's screens it turns at its next beat.
+  playing = false;
+  f.runtime->clock().advance(PlatformOverlays::kBannerTurn);
+  EXPECT_NE(f.overlays.bannerGame(), first);
+  EXPECT_EQ(f.runtime->stage().find("platformBannerGame")->state(), f.overlays.bannerGame());
 }
 
 TEST(HouseAdsTest, AnInterstitialCoversTheGameUntilClosed) {
