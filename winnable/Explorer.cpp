@@ -130,25 +130,18 @@ struct Expansion {
 
 // A room in a state, as far as the next action can tell: its snapshot; and what the snapshot
 // leaves out that a room kept standing could differ in from one built afresh by the state's
-// path: the bar's page and the slot of each item held (an item action's paging presses depend
-// on them; a room handed on by another parent may have taken the items in another order), how
-// many random numbers it has drawn, and whether anything runs on its clock (a running game's
-// phase would depend on how long the room has stood there).
+// path: the bar's page (an item action's paging presses depend on it), how many random numbers
+// it has drawn, and whether anything runs on its clock (a running game's phase would depend on
+// how long the room has stood there).
 struct Standing {
   std::string snapshot;
   int page = 0;
-  std::vector<int> slots;
   long draws = 0;
   bool settled = false;
   bool operator==(const Standing&) const = default;
 };
 Standing standingOf(const RoomProbe& probe) {
-  const auto& bar = probe.room().bar();
-  std::vector<int> slots;
-  for (int k = 1; k <= probe.room().params().bar.icons; ++k) {
-    slots.push_back(bar.holds(k) ? bar.slotOf(k) : 0);
-  }
-  return {probe.snapshot(), bar.page(), std::move(slots), probe.randomDraws(), probe.settled()};
+  return {probe.snapshot(), probe.room().bar().page(), probe.randomDraws(), probe.settled()};
 }
 
 // What a snapshot says of the flags, counters and items held: an action that changed them
@@ -191,33 +184,15 @@ struct Expander {
     return probe.run(lines) && probe.run(probe.pageTo(here.page)) && standingOf(probe) == here;
   }
 
-  // `standing`: rooms handed on by the actions that led here, from this state's parents.
-  Expansion expand(std::vector<std::unique_ptr<RoomProbe>> standing) const {
+  Expansion expand(std::unique_ptr<RoomProbe> probe) const {
     Expansion e;
-    std::unique_ptr<RoomProbe> probe;
-    if (!standing.empty()) {
-      // The first parent's, as the state's path goes.
-      probe = std::move(standing.front());
-      standing.erase(standing.begin());
-    } else {
-      probe = rebuilt(e);
-    }
+    if (probe == nullptr) probe = rebuilt(e);
     const Standing here = standingOf(*probe);
-    // The next room for an action: one handed on that stands as the first did, or one built
-    // afresh.
-    auto another = [&] {
-      while (!standing.empty()) {
-        std::unique_ptr<RoomProbe> room = std::move(standing.back());
-        standing.pop_back();
-        if (standingOf(*room) == here) return room;
-      }
-      return rebuilt(e);
-    };
     const auto offered = probe->actions();
     const std::string backButton = probe->room().params().backButton;
     for (std::size_t n = 0; n < offered.size(); ++n) {
       const PlayerAction& offer = offered[n];
-      if (probe == nullptr) probe = another();
+      if (probe == nullptr) probe = rebuilt(e);
       ++e.tried;
       std::string error;
       if (!probe->run(offer.lines, &error)) {
@@ -318,11 +293,9 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
   // the shortest dead end reported) does not depend on the threads.
   report.complete = true;
   const unsigned threads = std::max(1u, options.threads);
-  // Rooms standing in a state of the next depth, by the state's place in it: every action that
-  // led there may hand one on, and each of the state's actions that changes more than where the
-  // player stands needs one (a room takes some 100 KB; beyond the limit states replay their
-  // path).
-  std::vector<std::vector<std::unique_ptr<RoomProbe>>> live;
+  // Rooms standing in a state of the next depth, by the state's place in it (a room takes
+  // some 100 KB; beyond the limit states replay their path).
+  std::vector<std::unique_ptr<RoomProbe>> live;
   std::atomic<std::size_t> liveRooms{0};
   live.resize(states.size());
   for (size_t begin = 0; begin < states.size();) {
@@ -347,9 +320,9 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
                                   return false;
                                 },
                                 options.reuseRooms};
-        std::vector<std::unique_ptr<RoomProbe>> rooms = std::move(live[job]);
-        liveRooms -= rooms.size();
-        results[job] = expander.expand(std::move(rooms));
+        std::unique_ptr<RoomProbe> room = std::move(live[job]);
+        if (room != nullptr) --liveRooms;
+        results[job] = expander.expand(std::move(room));
       }
     };
     std::vector<std::thread> pool;
@@ -357,7 +330,7 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
     work();
     for (auto& t : pool) t.join();
     live.clear();
-    std::vector<std::vector<std::unique_ptr<RoomProbe>>> handedOn;
+    std::vector<std::unique_ptr<RoomProbe>> handedOn;
     for (size_t job = 0; job < results.size(); ++job) {
       const size_t i = begin + job;
       if (states[i].won) continue;
@@ -374,11 +347,16 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
           }
         }
         std::unique_ptr<RoomProbe> room = std::move(o.room);
+        const size_t before = states.size();
         const int j = add(std::move(o), static_cast<int>(i));
         states[i].next.push_back(j);
-        // States are numbered in order, so the next depth's job of state j is j - end.
-        handedOn.resize(states.size() - end);
-        if (room != nullptr) handedOn[static_cast<size_t>(j) - end].push_back(std::move(room));
+        if (states.size() > before) {
+          // States are numbered in order, so the next depth's job of state j is j - end.
+          handedOn.resize(states.size() - end);
+          handedOn.back() = std::move(room);
+        } else if (room != nullptr) {
+          --liveRooms;
+        }
       }
       states[i].expanded = true;
     }
