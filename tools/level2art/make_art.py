@@ -541,6 +541,7 @@ def main():
     for st in range(1, 4):
         W(f"painting_{st}.svg", 240, 200, lambda s, st=st: t.painting(s, st))
         W(f"fireplace_{st}.svg", 260, 300, lambda s, st=st: t.fireplace(s, st))
+    W("fire_glow.svg", 640, 360, t.fire_glow)
     for st in (1, 2):
         W(f"chest_{st}.svg", 240, 160, lambda s, st=st: t.chest(s, st))
         W(f"saucer_{st}.svg", 240, 150, lambda s, st=st: t.saucer(s, st))

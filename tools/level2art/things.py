@@ -313,6 +313,9 @@ def fireplace(s, state):
         y = 34 + row * 42
         s.path(f"M20 {y} L240 {y}", "none", STONE_D, 2, extra='opacity="0.6"')
     s.rect(0, 0, 260, 26, s.lin(WOOD_L, WOOD_D), 4, INK, 3)
+    if state == 3:
+        # the burning fire lights the stone round its mouth
+        s.ellipse(130, 226, 150, 130, s.rad(FIRE_L, FIRE, 0.55, 0.0), None)
     s.path("M55 285 L55 160 C55 110 205 110 205 160 L205 285 Z", s.lin("#0a0706", "#1d1410"), INK, 3)
     if state >= 2:
         s.ellipse(130, 250, 80 if state == 3 else 40, 60 if state == 3 else 30,
@@ -329,6 +332,13 @@ def fireplace(s, state):
         s.path("M108 250 C102 232 112 218 118 204 C124 222 134 214 140 202 C146 222 154 232 150 250 Z",
                FIRE_L, None)
     s.rect(40, 286, 180, 12, STONE_D, 3, INK, 2.5)
+
+
+# ---- the light a burning fire throws on the room round it, 640 x 360: warm and soft, brightest
+# at the hearth's mouth (x 320, y 250) and fading out well before the edges
+def fire_glow(s):
+    s.ellipse(320, 250, 318, 178, s.rad(FIRE_L, FIRE, 0.62, 0.0), None)
+    s.ellipse(320, 262, 170, 80, s.rad(FIRE_L, FIRE, 0.4, 0.0), None)
 
 
 # ---- the chest, 240 x 160
