@@ -5,8 +5,8 @@
 namespace desktop {
 
 ArtBudget artBudget(int w, int h) {
-  // Under a software GL (llvmpipe) textures count in the resident memory, so the cache holds
-  // what is on show and the view shown just before, not the game: a room's view is its
+  // Textures of the software renderer (or of a software GL) are the process's own memory, so the
+  // cache holds what is on show and the view shown just before, not the game: a room's view is its
   // background and a third of a picture's worth of pieces, so three full-stage pictures keep
   // two views (going back makes nothing). Counted in full-stage pictures of the output, so a
   // larger screen keeps as many views as a small one. Rasterising ahead, during the loading
