@@ -11,6 +11,10 @@
 namespace room {
 namespace {
 
+// A refused press: the thing dips this far and comes back.
+constexpr float kTugDepth = 6;
+constexpr engine::Millis kTugHalf = 70;
+
 // Breadth first, so a room's own element wins over one of the same name nested deeper.
 engine::VisualNode* findBelow(const engine::VisualNode& top, std::string_view name) {
   std::deque<const engine::VisualNode*> queue{&top};
@@ -70,6 +74,7 @@ Room::Room(engine::VisualNode& node, RoomHost& host, RoomData data)
     }
     declareWritten(s.restore);
     declarePresses(s.presses);
+    for (const auto& e : s.emptyHanded) declareWritten(e.rules);
   }
   validate();
 }
@@ -125,6 +130,7 @@ void Room::validate() const {
     }
     checkRules(s.restore, where);
     for (const auto& press : s.presses) checkRules(press.rules, where + ", " + press.element);
+    for (const auto& e : s.emptyHanded) checkRules(e.rules, where + ", " + e.hotspot);
   }
   for (size_t n = 0; n < data_.mainViewLinks.size(); ++n) {
     checkScene(data_.mainViewLinks[n], data_.params.mainHotspotPrefix + std::to_string(n + 1));
@@ -463,6 +469,10 @@ void Room::run(const Action& a) {
       break;
     case K::Call:
       if (a.call) a.call(*this);
+      break;
+    case K::Refuse:
+      if (auto* e = element(a.target)) node_.runtime().tweens().dip(*e, kTugDepth, kTugHalf);
+      playEffect(engine::Effect::Wrong);
       break;
   }
 }

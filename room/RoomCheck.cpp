@@ -47,7 +47,7 @@ std::vector<std::string> targets(const std::vector<Rule>& rules) {
   for (const auto& r : rules) {
     using K = Action::Kind;
     if (r.then.kind == K::ShowState || r.then.kind == K::Show || r.then.kind == K::Hide ||
-        r.then.kind == K::ArmPickup) {
+        r.then.kind == K::ArmPickup || r.then.kind == K::Refuse) {
       out.push_back(r.then.target);
     }
   }
@@ -94,6 +94,10 @@ std::vector<std::string> checkRoomLayout(const RoomData& data, const engine::Lay
     for (const auto& press : s.presses) {
       need(state, press.element, where);
       for (const auto& t : targets(press.rules)) need(state, t, where);
+    }
+    for (const auto& e : s.emptyHanded) {
+      need(state, e.hotspot, where);
+      for (const auto& t : targets(e.rules)) need(state, t, where);
     }
   }
   for (int n = 1; n <= bar.slots; ++n) need(0, bar.bar + "/" + numbered(bar.slotPrefix, n), "");

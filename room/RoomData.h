@@ -96,6 +96,12 @@ struct Press {
   std::vector<Rule> rules{};
 };
 
+// What a use hotspot does when it is pressed with nothing selected (a locked thing refusing).
+struct EmptyHandPress {
+  std::string hotspot;
+  std::vector<Rule> rules{};
+};
+
 enum class SceneRole {
   View,            // pushes its parent; the back button is shown
   MainView,        // runs the main-view step (startGame, arrows, hit<N>); back hidden
@@ -112,6 +118,7 @@ struct SceneSpec {
   std::vector<Rule> restore{};  // applied in order on every entry
   SceneRole role = SceneRole::View;
   std::vector<Press> presses{};
+  std::vector<EmptyHandPress> emptyHanded{};
 };
 
 enum class UseKind {

@@ -203,6 +203,11 @@ void Room::useSelectedItemOn(engine::VisualNode& hotspot) {
   const int n = numberAfter(hotspot.name(), data_.params.useHotspotPrefix.size());
   if (selected_ == 0) {
     glowWaitingTargets(n);
+    if (const SceneSpec* spec = sceneSpec(scene())) {
+      for (const auto& e : spec->emptyHanded) {
+        if (e.hotspot == hotspot.name()) apply(e.rules);
+      }
+    }
     return;
   }
   const int k = selected_;

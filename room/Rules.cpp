@@ -63,6 +63,9 @@ Action armPickup(std::string element, int item, std::string flag) {
 Action call(std::function<void(Room&)> code) {
   return {Action::Kind::Call, {}, 0, 0, std::move(code)};
 }
+Action refuse(std::string element) {
+  return {Action::Kind::Refuse, std::move(element), 0, 0, {}};
+}
 
 }  // namespace act
 }  // namespace room

@@ -51,6 +51,7 @@ struct Action {
     RemoveItem,    // item `number` leaves the bar
     ArmPickup,     // element `target` made a pickup of item `number`, setting `flag` when taken
     Call,          // code for what a row cannot say
+    Refuse,        // element `target` jerks and the refusal sound plays: locked, not now
   };
   Kind kind;
   std::string target;
@@ -76,6 +77,9 @@ Action removeItem(int item);
 // For a pickup that becomes takeable only partway through a puzzle (inside a panel).
 Action armPickup(std::string element, int item, std::string flag = {});
 Action call(std::function<void(Room&)> code);
+// A press on something locked answers, without changing anything: the thing tugs, the refusal
+// sound plays.
+Action refuse(std::string element);
 }  // namespace act
 
 struct Rule {

@@ -8,8 +8,6 @@ namespace levels {
 namespace {
 
 constexpr int kLit = 2, kHit = 4;
-constexpr float kTugDepth = 6;
-constexpr engine::Millis kTugHalf = 70;
 
 // The tables are built once and copied into each room: rooms are built on every start of the
 // level, and the winnability checker builds them by the million.
@@ -41,11 +39,6 @@ void Level3::lightHit(engine::VisualNode& hotspot) {
     setFlag("kkh");
     goTo("s9");
   }
-}
-
-void Level3::drawerShut() {
-  if (auto* jaw = element("tv/jaw")) node().runtime().tweens().dip(*jaw, kTugDepth, kTugHalf);
-  playEffect(engine::Effect::Wrong);
 }
 
 void Level3::pressBoardButton() {

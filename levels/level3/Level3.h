@@ -23,9 +23,6 @@ class Level3 : public room::Room {
   // s1's button: the board swings open (ap). A second press, on a later visit, changes nothing.
   void pressBoardButton();
 
-  // The screen's drawer tugged while it is locked: it jerks and the refusal sounds.
-  void drawerShut();
-
   // Item 4 on hitobj<N> (N in 8..17): light N - 7 counts if it is lit at this moment.
   void lightHit(engine::VisualNode& hotspot);
 

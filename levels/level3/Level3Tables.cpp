@@ -29,6 +29,21 @@ std::vector<std::string> lightHotspots() {
   return names;
 }
 
+// A locked thing pressed with nothing in hand tugs and sounds refused.
+room::EmptyHandPress refusing(const char* hotspot, const char* thing, room::Condition when = {}) {
+  return {hotspot, {{std::move(when), act::refuse(thing)}}};
+}
+
+// The lights refuse an empty hand the same way: the light under it tugs.
+std::vector<room::EmptyHandPress> lightsRefusing() {
+  std::vector<room::EmptyHandPress> out;
+  for (int n = 0; n < Level3::kLights; ++n) {
+    out.push_back({room::numbered("hitobj", Level3::kFirstLight + n),
+                   {{"", act::refuse(room::numbered("swp/s", n + 1))}}});
+  }
+  return out;
+}
+
 // clang-format off
 std::vector<SceneSpec> scenes() {
   // label, parent, links {element, target}, use hotspots, pickups, entry rules in order
@@ -45,7 +60,8 @@ std::vector<SceneSpec> scenes() {
         {"use5", act::state("blcn", 5)},
         {"kkh",  act::state("swwa", 2)},
         {"use6", act::state("lght/loy", 5)},
-        {"ap",   act::state("frmb", 2)}}, SceneRole::MainView},
+        {"ap",   act::state("frmb", 2)}}, SceneRole::MainView, {},
+       {refusing("hitobj4", "lght", "!use4")}},
       {"s1", "bg1", {}, {}, {},
        {{"ap",   act::state("brd", 2)}}},
       {"s2", "s1", {}, {}, {},
@@ -58,10 +74,11 @@ std::vector<SceneSpec> scenes() {
         {"cgu",  act::state("tv/jaw", 2)},
         {"cgu",  act::hide("jawlock")}},
        SceneRole::View,
-       {{"jawlock", "jawfn", {{"", act::op<&Level3::drawerShut>()}}}}},
+       {{"jawlock", "jawfn", {{"", act::refuse("tv/jaw")}}}}},
       {"s4", "s3", {}, {"hitobj1"}, {},
        {{"use1", act::hide("hitobj1")},
-        {"use1", act::state("tv1", 10)}}},
+        {"use1", act::state("tv1", 10)}},
+       SceneRole::View, {}, {refusing("hitobj1", "tv1/fh1", "!use1")}},
       {"s5", "bg1", {{"hita3", "s6"}}, {}, {},
        {{"bc",   act::hide("hita3")},
         {"bc",   act::state("wn", 2)}}},
@@ -70,24 +87,30 @@ std::vector<SceneSpec> scenes() {
        {{"use2", act::state("irpz", 6)}}},
       {"s8", "s7", {}, {"hitobj2"}, {},
        {{"use2", act::hide("hitobj2")},
-        {"use2", act::state("loc", 6)}}},
+        {"use2", act::state("loc", 6)}},
+       SceneRole::View, {}, {refusing("hitobj2", "loc", "!use2")}},
       {"s9", "bg1", {{"hita5", "s10"}}, {}, {},
        {{"kkh",  act::hide("hita5")},
         {"kkh",  act::state("swp1", 2)}}},
-      {"s10", "s9", {}, lightHotspots()},
+      {"s10", "s9", {}, lightHotspots(), {}, {}, SceneRole::View, {}, lightsRefusing()},
       {"s11", "bg1", {{"hita8", "s17"}}, {"hitobj3"}, {},
        {{"use3", act::state("gmp", 4)},
-        {"use5", act::state("clnk", 5)}}},
+        {"use5", act::state("clnk", 5)}},
+       SceneRole::View, {}, {refusing("hitobj3", "gmp", "!use3")}},
       {"s15", "bg1", {}, {"hitobj6"}, {},
-       {{"use6", act::state("pbx", 5)}}},
+       {{"use6", act::state("pbx", 5)}},
+       SceneRole::View, {}, {refusing("hitobj6", "pbx", "!use6")}},
       {"s17", "s11", {}, {"hitobj5"}, {},
        {{"use5", act::hide("hitobj5")},
-        {"use5", act::state("cln", 5)}}},
+        {"use5", act::state("cln", 5)}},
+       SceneRole::View, {}, {refusing("hitobj5", "cln", "!use5")}},
       {"s19", "bg1", {{"hita12", "s20"}, {"hita19", "s3"}}, {}, {},
        {{"cgu",  act::hide("hita12")},
         {"cgu",  act::state("tlvs/hh", 2)},
         {"cgu",  act::show("hita19")}}},
-      {"s20", "s19"},
+      // The box under the seat stays shut until the chair is solved; a tug on it answers.
+      {"s20", "s19", {}, {}, {}, {}, SceneRole::View,
+       {{"seat", "seatfn", {{"", act::refuse("seat")}}}}},
       {"s21", "bg1", {{"hita10", "s22"}}, {}, {},
        {{"dlk",  act::hide("hita10")},
         {"dlk",  act::state("blk", 2)}}},
@@ -95,7 +118,8 @@ std::vector<SceneSpec> scenes() {
       {"s23", "bg1", {{"hita11", "s24"}}, {}, {},
        {{"use7", act::hide("hita11")},
         {"use7", act::state("dor", 5)}}},
-      {"s24", "s23", {}, {"hitobj7"}},
+      {"s24", "s23", {}, {"hitobj7"}, {}, {}, SceneRole::View, {},
+       {refusing("hitobj7", "dor1", "!use7")}},
   };
 }
 

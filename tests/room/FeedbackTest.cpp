@@ -98,6 +98,39 @@ TEST(RoomSounds, NothingIsHeardWhileTheSoundIsOff) {
   EXPECT_EQ(effectsOf(f), std::vector<std::string>{"sound.effect slide"});
 }
 
+// A locked thing pressed with nothing in hand answers (it tugs, the refusal sounds) and changes
+// nothing; with the item that fits, the use is heard and the thing does not tug.
+TEST(EmptyHand, ALockedThingTugsAndSoundsRefusedUntilTheItemComes) {
+  struct Case {
+    const char* name;
+    bool holdsItem;
+    std::vector<std::string> effects;
+    float dip;  // how far loc has moved 70 ms after the press
+  };
+  const Case cases[] = {
+      {"nothing in hand", false, {"sound.effect wrong"}, 6},
+      {"the item that fits", true, {"sound.effect place", "sound.effect reveal"}, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RoomData d = testing::fixtureData();
+    const std::string hotspot = testing::FixtureNames{}.useHotspot + "1";
+    d.scenes[1].emptyHanded = {{hotspot, {{"!use1", act::refuse("loc")}}}};
+    RoomFixture f(d);
+    f.pick(1);  // item 5, which opens loc
+    if (c.holdsItem) f.press("obj5");
+    f.press("hit1");
+    const float y = f.at("loc").y();
+    f.effectLog.reset();
+    f.press(hotspot);
+    EXPECT_EQ(effectsOf(f), c.effects);
+    EXPECT_EQ(f.field("use1"), c.holdsItem ? "true" : "false");
+    f.wait(70);
+    EXPECT_FLOAT_EQ(f.at("loc").y() - y, c.dip);
+    f.wait(100);
+    EXPECT_FLOAT_EQ(f.at("loc").y(), y);
+  }
+}
+
 TEST(WrongItem, ItsIconShakesWithItsGlowThenRestsInItsSlotUnselected) {
   RoomFixture f;
   f.pick(3);  // items 5, 6, 7 in slots 1..3

@@ -873,10 +873,11 @@ def chair_stuff():
         s = Svg(600, 560)
         chair_parts(s, 600, 560, CHAIR if st == 2 else {k: 1 for k in CHAIR})
         save(f"chair_parts_{st}.svg", s)
-    s = Svg(800, 580)  # the chair close, its parts on its back and its legs, the box shut
+    s = Svg(800, 580)  # the chair close, its parts on its back and its legs
     chair_body(s, 800, 580)
-    s.group(f"translate({bx * 800:.1f} {by * 580:.1f})", lambda: seat_box(s, bw * 800, bh * 580, 1))
     save("chair_panel.svg", s)
+    # the box under its seat, shut: an element of its own there, so that a tug on it can jerk it
+    s = Svg(round(bw * 800), round(bh * 580)); seat_box(s, round(bw * 800), round(bh * 580), 1); save("seatbox_close.svg", s)
     for st in range(1, 5):
         s = Svg(110, 110)
         s.circle(55, 55, 50, s.grad(P["steel2"], P["steel0"], 1, 1), sw=4)
