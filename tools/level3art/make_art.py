@@ -805,6 +805,10 @@ def lamp_stuff():
             s.rect(12, 12, 66, 66, P["cop3"], rx=6, sw=2)
             s.circle(45, 45, 6, INK, stroke=None)
         save(f"far_wallbox_{st}.svg", s)
+    # over the wall box while the lamp above it is dark: in shadow, not a keyhole inviting a press
+    s = Svg(90, 90)
+    s.rect(0, 0, 90, 90, "#140a16", rx=10, stroke=None, opacity=0.72)
+    save("far_wallbox_shade.svg", s)
     for st in range(1, 6):
         s = Svg(600, 500); shadow(s, 310, 492, 280, 8); wallbox(s, 600, 500, st); save(f"wallbox_{st}.svg", s)
     for st in range(1, 6):
@@ -883,6 +887,12 @@ def chair_stuff():
         s.circle(55, 55, 50, s.grad(P["steel2"], P["steel0"], 1, 1), sw=4)
         s.circle(55, 55, 40, P["cream"], sw=3)
         arrow(s, 55, 55, 32, st, P["cop1"], sw=3)
+        # a quarter-turn arrow on the rim, clockwise: a press turns it
+        r, a0, a1 = 45, math.radians(-80), math.radians(-10)
+        x0, y0 = 55 + r * math.cos(a0), 55 + r * math.sin(a0)
+        x1, y1 = 55 + r * math.cos(a1), 55 + r * math.sin(a1)
+        s.path(f"M{x0:.1f} {y0:.1f} A{r} {r} 0 0 1 {x1:.1f} {y1:.1f}", stroke=P["cop3"], sw=5)
+        s.poly([(x1 + 7, y1 - 3), (x1 - 7, y1 - 3), (x1, y1 + 7)], P["cop3"], stroke=None)
         save(f"chair_knob_{st}.svg", s)
     for st in (1, 2):  # the card: folded, then open on the chair's clue
         s = Svg(640, 440)
