@@ -249,11 +249,14 @@ def items():
 # ---------------------------------------------------------------- clues
 
 def mini_cabinet(s, x, y, k=1.0, color=None):
-    color = color or P["cop2"]
+    """The wall cabinet as the room shows it: its panel with the game's four tracks."""
+    color = color or P["wood2"]
     s.rect(x, y, 60 * k, 56 * k, color, rx=6 * k, sw=3)
-    s.rect(x + 10 * k, y + 10 * k, 40 * k, 30 * k, P["plum1"], rx=4 * k, sw=2.5)
-    for j in range(3):
-        s.circle(x + (18 + j * 12) * k, y + 48 * k, 3 * k, P["cream"], stroke=None)
+    s.rect(x + 8 * k, y + 7 * k, 44 * k, 42 * k, P["plum1"], rx=4 * k, sw=2.5)
+    for j in range(4):
+        yy = y + (11 + j * 9.5) * k
+        s.rect(x + 14 * k, yy, 26 * k, 6 * k, "none", rx=3 * k, stroke=P["cop3"], sw=max(1.5, 2 * k))
+        s.circle(x + 45 * k, yy + 3 * k, 2.2 * k, P["cop3"], stroke=None)
 
 
 def screen_hint(s, x, y, w, h, far=False):
