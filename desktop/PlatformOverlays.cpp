@@ -73,7 +73,7 @@ void PlatformOverlays::showBanner() {
   showBannerGame();
   onClick(&banner, [this] { openGame(bannerGame_); });
   bannerTurn_ = rt_->clock().every(kBannerTurn, [this] {
-    if (bannerQuiet_ && bannerQuiet_()) return;
+    if (levelPlayed()) return;
     bannerGame_ = takeGame();
     showBannerGame();
   });
@@ -95,6 +95,7 @@ bool PlatformOverlays::showCard(CardKind kind, std::function<void()> closed) {
     return true;
   }
   if (cardOpen(kind)) return false;
+  if (kind == CardKind::Video && levelPlayed()) return false;
   if (lastCardClosed_ && rt_->clock().now() - *lastCardClosed_ < kCardSpacing) return false;
   auto& card = place("PlatformCard", "platformCard");
   card.showState(kind == CardKind::Video ? "video" : "interstitial");

@@ -39,10 +39,12 @@ class PlatformOverlays {
 
   // The banner strip in the bottom-left corner; it stays and shows the maker's games in turn.
   void showBanner();
-  // While `quiet` says so (a level is being played) the banner keeps the game it shows: a picture
-  // that changes beside the inventory bar draws the eye from the room. Its turns wait until then.
-  void keepBannerWhile(std::function<bool()> quiet) {
-    bannerQuiet_ = std::move(quiet);
+  // Says whether a level is being played. Meanwhile the banner keeps the game it shows (a picture
+  // that changes beside the inventory bar draws the eye from the room; its turns wait), and the
+  // idle cadence's video card is not shown: a player watching a timed game is idle, not away.
+  // The options panel's card still opens: the player paused the game to open it.
+  void quietWhile(std::function<bool()> levelPlayed) {
+    levelPlayed_ = std::move(levelPlayed);
   }
   bool bannerShown() const {
     return static_cast<bool>(banner_);
@@ -98,7 +100,10 @@ class PlatformOverlays {
   std::vector<std::function<void()>> pending_;  // asked for before attach
   engine::NodeRef banner_;
   engine::Timer bannerTurn_;
-  std::function<bool()> bannerQuiet_;
+  std::function<bool()> levelPlayed_;
+  bool levelPlayed() const {
+    return levelPlayed_ && levelPlayed_();
+  }
   int bannerGame_ = 1;
   int nextGame_ = 0;
   std::vector<Card> cards_;  // open ones, bottom to top

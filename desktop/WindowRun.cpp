@@ -249,8 +249,8 @@ bool WindowRun::startGame() {
   }
   if (p.overlays) {
     p.overlays->attach(p.game->runtime());
-    // The banner turns only on the shell's screens, never while a room is being played.
-    p.overlays->keepBannerWhile([&game = *p.game] { return game.main().screen() == "addlevel"; });
+    // The advertisements keep quiet while a room is being played.
+    p.overlays->quietWhile([&game = *p.game] { return game.main().screen() == "addlevel"; });
   }
   if (p.headless) wireScriptReports(*p.game, *p.headless);
   openSession();

@@ -70,7 +70,7 @@ TEST(HouseAdsTest, TheBannerSitsInTheBottomLeftCornerClearOfTheRoomsBarAndOpensT
 TEST(HouseAdsTest, TheBannerKeepsItsGameWhileALevelIsPlayedAndTurnsAgainAfter) {
   PlatformFixture f;
   bool playing = false;
-  f.overlays.keepBannerWhile([&playing] { return playing; });
+  f.overlays.quietWhile([&playing] { return playing; });
   f.attach();
   f.overlays.showBanner();
   const int first = f.overlays.bannerGame();
@@ -85,6 +85,30 @@ TEST(HouseAdsTest, TheBannerKeepsItsGameWhileALevelIsPlayedAndTurnsAgainAfter) {
   f.runtime->clock().advance(PlatformOverlays::kBannerTurn);
   EXPECT_NE(f.overlays.bannerGame(), first);
   EXPECT_EQ(f.runtime->stage().find("platformBannerGame")->state(), f.overlays.bannerGame());
+}
+
+TEST(HouseAdsTest, NoIdleCardOpensWhileALevelIsPlayedButThePausedGamesCardDoes) {
+  PlatformFixture f;
+  bool playing = true;
+  f.overlays.quietWhile([&playing] { return playing; });
+  f.attach();
+  std::vector<std::string> reports;
+  HouseVideoAds videos(f.log, f.overlays, [&](const std::string& r) { reports.push_back(r); });
+  HouseBannerAds banner(f.log, f.overlays);
+  videos.show();
+  EXPECT_FALSE(f.overlays.cardOpen(CardKind::Video));
+  EXPECT_TRUE(reports.empty());  // not shown, so not reported: the cadence keeps counting
+  // Opening the options panel pauses the level: its card opens as ever.
+  banner.showInterstitial();
+  EXPECT_TRUE(f.overlays.cardOpen(CardKind::Interstitial));
+  f.press("platformCardClose");
+  // Out of the level, the idle card opens once the cards' spacing allows.
+  playing = false;
+  f.runtime->clock().advance(PlatformOverlays::kCardSpacing);
+  videos.show();
+  EXPECT_TRUE(f.overlays.cardOpen(CardKind::Video));
+  EXPECT_EQ(reports, std::vector<std::string>({"ads2 shown"}));
+  EXPECT_EQ(std::count(f.log.lines().begin(), f.log.lines().end(), "ads2.show"), 2);
 }
 
 TEST(HouseAdsTest, AnInterstitialCoversTheGameUntilClosed) {
