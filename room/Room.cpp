@@ -474,6 +474,14 @@ void Room::run(const Action& a) {
       if (auto* e = element(a.target)) node_.runtime().tweens().dip(*e, kTugDepth, kTugHalf);
       playEffect(engine::Effect::Wrong);
       break;
+    case K::GlowOnce:
+      if (auto* e = element(a.target); e != nullptr && firstTime("glow " + a.target)) {
+        e->setGlow(kGlowOnceLook);
+        node_.after(a.number, [this, path = a.target] {
+          if (auto* t = element(path)) t->setGlow(std::nullopt);
+        });
+      }
+      break;
   }
 }
 

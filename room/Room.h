@@ -25,6 +25,9 @@ namespace room {
 
 class Room : public engine::Behavior, public engine::Inspectable {
  public:
+  // How act::glowOnce draws the eye: soft and warm.
+  static constexpr engine::Glow kGlowOnceLook{14, 5, 0xffe9a0};
+
   // Throws std::invalid_argument listing every inconsistency of the tables (a scene named twice,
   // a label the room element has no state for, a use row with no item...).
   Room(engine::VisualNode& node, RoomHost& host, RoomData data);

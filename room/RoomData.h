@@ -158,6 +158,10 @@ struct CountedItem {
   // once", not "wrong place", and an empty-handed press shows where the pieces go.
   engine::Millis waitingGlow = 0;  // 0: only the icon's shake
   engine::Glow waitingGlowLook{9, 9, 0xffe9a0};
+  // A child of each waiting target (a faint piece in its place, alpha 0 at rest) that fades in
+  // and out again over the glow, so the cue reads "a piece goes in each"; empty: none.
+  std::string waitingGhost{};
+  float waitingGhostAlpha = 0.45f;
 };
 
 // An item examined in a close-up panel instead of being selected.

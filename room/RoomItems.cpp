@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/Runtime.h"
+#include "engine/Tweener.h"
 #include "room/NumberedName.h"
 #include "room/Room.h"
 
@@ -245,6 +246,19 @@ void Room::glowWaitingTargets(int hotspot) {
     node_.after(c.waitingGlow, [this, path = row.target] {
       if (auto* t = element(path)) t->setGlow(std::nullopt);
     });
+    engine::VisualNode* ghost = c.waitingGhost.empty() ? nullptr : target->child(c.waitingGhost);
+    if (ghost == nullptr) continue;
+    // In over the first quarter, out over the last: a soft swell, not a flash. The ghost's own
+    // timer, so nothing is left waiting on it if the view is left meanwhile.
+    const engine::Millis fade = c.waitingGlow / 4;
+    node_.runtime().tweens().cancelAll(*ghost);
+    node_.runtime().tweens().to(
+        *ghost, engine::TweenTo{.alpha = c.waitingGhostAlpha}, fade, engine::Ease::OutQuad,
+        [ghost, fade, hold = c.waitingGlow - 2 * fade] {
+          ghost->after(hold, [ghost, fade] {
+            ghost->runtime().tweens().to(*ghost, engine::TweenTo{.alpha = 0.0f}, fade);
+          });
+        });
   }
 }
 

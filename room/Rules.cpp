@@ -66,6 +66,9 @@ Action call(std::function<void(Room&)> code) {
 Action refuse(std::string element) {
   return {Action::Kind::Refuse, std::move(element), 0, 0, {}};
 }
+Action glowOnce(std::string element, int millis) {
+  return {Action::Kind::GlowOnce, std::move(element), millis, 0, {}};
+}
 
 }  // namespace act
 }  // namespace room

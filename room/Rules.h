@@ -52,6 +52,7 @@ struct Action {
     ArmPickup,     // element `target` made a pickup of item `number`, setting `flag` when taken
     Call,          // code for what a row cannot say
     Refuse,        // element `target` jerks and the refusal sound plays: locked, not now
+    GlowOnce,      // element `target` glows for `number` ms, the first time in this room only
   };
   Kind kind;
   std::string target;
@@ -80,6 +81,9 @@ Action call(std::function<void(Room&)> code);
 // A press on something locked answers, without changing anything: the thing tugs, the refusal
 // sound plays.
 Action refuse(std::string element);
+// Draws the eye once to something a view shows anew (a sign lit by a find elsewhere): the first
+// entry of the view on which the row applies, and never again in this room. Only a picture.
+Action glowOnce(std::string element, int millis = 1200);
 }  // namespace act
 
 struct Rule {

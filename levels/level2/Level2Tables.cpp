@@ -26,9 +26,13 @@ std::vector<SceneSpec> scenes() {
         {"brcrt", act::state("tlech", 2)},
         {"use4",  act::state("btbx", 6)},
         {"v9",    act::state("btpo/h", 3)},
+        {"v9 !use5", act::glowOnce("btpo/h")},
         {"v12",   act::state("btpo/e", 3)},
+        {"v12 !use6", act::glowOnce("btpo/e")},
         {"v11",   act::state("btpo/l", 3)},
+        {"v11 !use7", act::glowOnce("btpo/l")},
         {"v8",    act::state("btpo/o", 3)},
+        {"v8 !use8", act::glowOnce("btpo/o")},
         {"use5",  act::state("btpo/h", 2)},
         {"use6",  act::state("btpo/e", 2)},
         {"use7",  act::state("btpo/l", 2)},
@@ -89,18 +93,26 @@ std::vector<SceneSpec> scenes() {
        {{"vvg",  act::hide("hita9")},
         {"vvg",  act::state("hlop", 2)},
         {"v9",   act::state("hlop/h", 3)},
+        {"v9 !use5", act::glowOnce("hlop/h")},
         {"v12",  act::state("hlop/e", 3)},
+        {"v12 !use6", act::glowOnce("hlop/e")},
         {"v11",  act::state("hlop/l", 3)},
+        {"v11 !use7", act::glowOnce("hlop/l")},
         {"v8",   act::state("hlop/o", 3)},
+        {"v8 !use8", act::glowOnce("hlop/o")},
         {"use5", act::state("hlop/h", 2)},
         {"use6", act::state("hlop/e", 2)},
         {"use7", act::state("hlop/l", 2)},
         {"use8", act::state("hlop/o", 2)}}},
       {"s21", "s20", {}, {"hitobj5", "hitobj6", "hitobj7", "hitobj8"}, {},
        {{"v9",   act::state("ylow/h", 3)},
+        {"v9 !use5", act::glowOnce("ylow/h")},
         {"v12",  act::state("ylow/e", 3)},
+        {"v12 !use6", act::glowOnce("ylow/e")},
         {"v11",  act::state("ylow/l", 3)},
+        {"v11 !use7", act::glowOnce("ylow/l")},
         {"v8",   act::state("ylow/o", 3)},
+        {"v8 !use8", act::glowOnce("ylow/o")},
         {"use5", act::state("ylow/h", 2)},
         {"use5", act::hide("hitobj5")},
         {"use6", act::state("ylow/e", 2)},
@@ -176,7 +188,14 @@ room::RoomData level2Data() {
   d.uses = uses();
   d.closeUps = closeUps();
   d.consumptions = {{"freefun1", 2, "frr2"}, {"freefun2", 4, "frr3"}};
-  d.counted = {.item = 11, .pieces = 4, .allPlaced = "vvg", .thenScene = "s20", .waitingGlow = 900};
+  // Pressed too early, the empty sockets swell softly with a faint tile in each: four wanted.
+  d.counted = {.item = 11,
+               .pieces = 4,
+               .allPlaced = "vvg",
+               .thenScene = "s20",
+               .waitingGlow = 1600,
+               .waitingGlowLook = {16, 4, 0xffe9a0},
+               .waitingGhost = "ghost"};
   d.flags = {"dral", "st1", "dn", "brcrt", "cpb", "cll", "gd", "yoo", "asas", "hhk"};
   d.counters = {"count", "count1", "count2", "count3"};
   return d;

@@ -384,6 +384,37 @@ TEST(CountedItem, APieceTooEarlyOrAnEmptyHandLightsEveryLetterStillWaitingForAWh
   expectGlowing({false, false, false, false});
 }
 
+TEST(CountedItem, WithAGhostEachLetterStillWaitingShowsAFaintPieceThatSwellsAndFades) {
+  RoomData d = testing::fixtureData();
+  d.counted.waitingGhost = "ghost";
+  d.counted.waitingGhostAlpha = 0.5f;
+  RoomFixture f(d);
+  f.pick(1);
+  f.press("hit2");
+  f.press("pieces17");
+  f.press("pieces18");
+  f.press("pieces19");
+  f.press("pieces20");
+  f.press("obj2");
+  f.press("hitobj5");  // placed: its letter waits no more
+  f.wait(500);
+  f.press("hitobj6");  // an empty hand: the three still waiting answer
+  const struct {
+    engine::Millis at;
+    float waiting;  // the ghost of e, l and o
+  } steps[] = {{0, 0.0f}, {125, 0.5f}, {250, 0.5f}, {375, 0.5f}, {500, 0.0f}};
+  engine::Millis now = 0;
+  for (const auto& step : steps) {
+    f.wait(step.at - now);
+    now = step.at;
+    for (const char* letter : {"ylow/e", "ylow/l", "ylow/o"}) {
+      EXPECT_NEAR(f.at(std::string(letter) + "/ghost").alpha(), step.waiting, 0.01f)
+          << letter << " at " << step.at;
+    }
+    EXPECT_FLOAT_EQ(f.at("ylow/h/ghost").alpha(), 0.0f) << "at " << step.at;
+  }
+}
+
 TEST(Consumption, APuzzleConsumesItsItemOnceEvenWhenCalledAgain) {
   RoomFixture f;
   f.pick(3);  // 5, 6, 7

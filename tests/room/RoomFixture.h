@@ -154,10 +154,17 @@ symbol View
   child object5 Thing 0 0 in 2
 symbol Letters
   size 400 60
-  child h Thing 0 0
-  child e Thing 100 0
-  child l Thing 200 0
-  child o Thing 300 0
+  child h Letter 0 0
+  child e Letter 100 0
+  child l Letter 200 0
+  child o Letter 300 0
+symbol Letter
+  size 60 60
+  states 3
+  child ghost Ghost 0 0 alpha 0
+symbol Ghost
+  size 60 60
+  passive
 symbol Clue
   size 100 100
   states 2

@@ -138,6 +138,31 @@ TEST(SceneOperations, EntryRulesAppliedAgainShowTheNewFlagWithoutAnotherBackEntr
   EXPECT_EQ(f.field("backArray"), "bg1");
 }
 
+TEST(SceneOperations, AGlowOnceRowGlowsOnTheFirstEntryItAppliesToAndNeverAgain) {
+  RoomData d = testing::fixtureData();
+  for (auto& scene : d.scenes) {
+    if (scene.label == "s1") scene.restore.push_back({"rti", act::glowOnce("loc", 300)});
+  }
+  RoomFixture f(d);
+  auto visitS1 = [&f] {
+    f.press("hit1");
+    EXPECT_EQ(f.room().scene(), "s1");
+  };
+  visitS1();
+  EXPECT_FALSE(f.at("loc").glow().has_value()) << "its condition does not hold yet";
+  f.press("back_btn");
+  f.room().setFlag("rti");
+  visitS1();
+  EXPECT_TRUE(f.at("loc").glow().has_value());
+  f.wait(299);
+  EXPECT_TRUE(f.at("loc").glow().has_value());
+  f.wait(1);
+  EXPECT_FALSE(f.at("loc").glow().has_value());
+  f.press("back_btn");
+  visitS1();
+  EXPECT_FALSE(f.at("loc").glow().has_value());
+}
+
 TEST(SceneOperations, ADelayedMoveCoversTheSceneUntilItGoesAndFreesOnlyItsOwnHold) {
   RoomFixture f;
   f.room().goToAfter(500, "s1");

@@ -552,6 +552,7 @@ def main():
     for letter in "helo":
         for st in (1, 2, 3):
             W(f"socket_{letter}_{st}.svg", 160, 160, lambda s, l=letter, st=st: t.socket(s, l, st))
+    W("socket_ghost.svg", 160, 160, t.socket_ghost)
     for st in range(1, 8):
         W(f"door_{st}.svg", 460, 610, lambda s, st=st: t.door(s, st))
     W("lock_d.svg", 800, 360, lock_d)

@@ -488,6 +488,12 @@ def socket(s, letter, state):
         s.circle(40, 38, 6, "#fffbe6", None, extra='opacity="0.8"')
 
 
+def socket_ghost(s):
+    # a tile's outline as it would sit in the recess, pale and soft: one goes here
+    s.rect(26, 24, 108, 108, CREAM, 10, "#fff2c0", 4, extra='opacity="0.5"')
+    s.rect(26, 24, 108, 108, "none", 10, "#fff6d0", 5, extra='stroke-dasharray="14 9"')
+
+
 # ---- the door, 460 x 610: hinged at the left, its keyhole at (395, 330)
 def door_handle(s, kx, top, k, squeeze=1.0):
     """The door's brass handle plate, its knob above its keyhole, centred on kx with its top at
