@@ -538,6 +538,7 @@ def main():
         W(f"mirror_{st}.svg", 200, 280, lambda s, st=st: t.mirror(s, st))
         W(f"globe_{st}.svg", 200, 300, lambda s, st=st: t.globe(s, st))
     W("globe_6_far.svg", 200, 300, lambda s: t.globe(s, 6))
+    W("mirror_door_open.svg", 100, 300, t.mirror_door_open)
     for st in range(1, 4):
         W(f"painting_{st}.svg", 240, 200, lambda s, st=st: t.painting(s, st))
         W(f"fireplace_{st}.svg", 260, 300, lambda s, st=st: t.fireplace(s, st))

@@ -259,10 +259,9 @@ def mirror(s, state):
     w = 176 * open_k
     skew = (1 - open_k) * 24
     pts = [(12, 12), (12 + w, 12 + skew), (12 + w, 268 - skew), (12, 268)]
-    if state == 6:
-        pts = [(12, 12), (-6, 24), (-6, 256), (12, 268)]
-    s.poly(pts, s.lin("#c9d6e6", "#6f86a6", 0.9, 1), INK, 3)
     if state < 6:
+        # open (state 6), the door stands swung out to the left of the case: mirror_door_open
+        s.poly(pts, s.lin("#c9d6e6", "#6f86a6", 0.9, 1), INK, 3)
         # reflections and the keyhole escutcheon at the free edge
         s.path(f"M{12 + w * 0.2:g} 40 L{12 + w * 0.45:g} 30 M{12 + w * 0.25:g} 80 L{12 + w * 0.7:g} 50",
                "none", "#ffffff", 5, extra='opacity="0.5"')
@@ -270,6 +269,26 @@ def mirror(s, state):
         s.rect(ex - 10 * open_k, 124, 20 * open_k + 2, 34, s.lin(BRASS_L, BRASS_D), 4, INK, 2)
         s.circle(ex + 1, 136, 4 * open_k + 1, INK, None)
         s.rect(ex - 1, 138, 3 * open_k + 1, 10, INK, 1, None)
+
+
+def mirror_door_open(s):
+    # 100 x 300, placed at (-88, -10) on the cabinet: the door swung out past square on its left
+    # hinges, its inner face towards us. The hinge edge meets the case at x 100 (y 22..278); the
+    # free edge, nearer the eye, stands taller at x 12.
+    s.poly([(4, 150), (100, 150), (100, 300), (4, 300)], s.rad("#000000", "#000000", 0.28, 0.0), None)
+    face = [(100, 22), (12, 6), (12, 294), (100, 278)]
+    s.poly(face, s.lin(WOOD_L, WOOD_D, 0.8, 1), INK, 3)
+    # the mirror's backing board framed in brass, in perspective like the face
+    s.poly([(90, 40), (24, 28), (24, 272), (90, 260)], s.lin(WOOD, WOOD_D, 0.6, 1), BRASS_D, 2.5)
+    s.path("M86 60 L30 52 M86 140 L30 140 M86 220 L30 228", "none", WOOD_D, 2, extra='opacity="0.7"')
+    # the free edge's thickness, brass, and the lock's box behind the keyhole
+    s.poly([(12, 6), (4, 10), (4, 290), (12, 294)], s.lin(BRASS_L, BRASS_D), INK, 2)
+    s.rect(20, 128, 16, 40, s.lin(BRASS_L, BRASS_D), 3, INK, 2)
+    s.rect(24, 140, 8, 14, BRASS_D, 2, INK, 1.5)
+    # the hinges on the case's edge
+    for y in (50, 250):
+        s.rect(94, y - 10, 10, 20, s.lin(BRASS_L, BRASS_D), 2, INK, 2)
+    s.path("M96 30 L20 16", "none", "#fff2c0", 2.5, extra='opacity="0.35"')
 
 
 # ---- the painting, 240 x 200: hinged at the left
