@@ -157,6 +157,32 @@ TEST(PointerInput, AnElementRemovedByItsHandlerGetsNoMoreAndParentsStillHear) {
 
 // Whether a press in an area met an element that acts on it, as things stood when it went down:
 // a handler that removes itself still answered it, and the area's own handlers do not count.
+TEST(PointerInput, HitTestFollowsMovedScaledAndMirroredParents) {
+  EngineFixture f(kPanel);
+  VisualNode& panel = f.place("Panel", "panel");
+  panel.setPosition(200, 100);
+  panel.setScale(2, 2);
+  // Mirrored: back's box lies left of its origin, at stage x 0..200.
+  panel.child("back")->setScale(-1, 1);
+  struct Case {
+    float x, y;
+    const char* hit;
+  };
+  const Case cases[] = {
+      {400, 150, "panel/front/label"},  // front at stage 300..500, its label 320..480
+      {310, 150, "panel/front"},
+      {100, 150, "panel/back/label"},  // back's label at 20..180 once mirrored
+      {190, 150, "panel/back"},        // right of the mirrored label
+      {150, 110, "panel/back"},        // above the label, which starts 20 px down
+      {600, 400, "panel"},             // through the passive decoration
+  };
+  for (const auto& c : cases) {
+    const VisualNode* hit = f.runtime->pointer().hitTest(c.x, c.y);
+    ASSERT_NE(hit, nullptr) << c.x << "," << c.y;
+    EXPECT_EQ(hit->path(), c.hit) << c.x << "," << c.y;
+  }
+}
+
 TEST(PointerInput, LandingTellsWhetherAPressInAnAreaMetAHandler) {
   EngineFixture f(kPanel);
   VisualNode& panel = f.place("Panel", "panel");
