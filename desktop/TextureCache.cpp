@@ -47,15 +47,18 @@ void TextureCache::clear() {
   bytes_ = 0;
 }
 
-SDL_Texture* TextureCache::upload(cairo_surface_t* surface) {
-  cairo_surface_flush(surface);
+SDL_Texture* TextureCache::upload(cairo_surface_t* surface, bool opaque) {
   const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
   const int stride = cairo_image_surface_get_stride(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
+  // Opaque pictures go without their alpha byte: a window's surface has none, so the software
+  // renderer copies them row by row instead of converting every pixel; their colour is the
+  // same premultiplied or not.
   SDL_Texture* t =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+      SDL_CreateTexture(renderer_, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                        SDL_TEXTUREACCESS_STATIC, w, h);
   if (t == nullptr) return nullptr;
-  if (premultiplied_) {
+  if (premultiplied_ || opaque) {
     SDL_UpdateTexture(t, nullptr, data, stride);
   } else {
     // Straight alpha for renderers that only blend that way.
@@ -94,10 +97,12 @@ const TextureCache::Texture& TextureCache::get(const std::string& key,
   }
   Entry e;
   if (Raster raster = make()) {
+    cairo_surface_flush(raster.get());
     e.texture.w = cairo_image_surface_get_width(raster.get());
     e.texture.h = cairo_image_surface_get_height(raster.get());
-    e.texture.texture = upload(raster.get());
-    e.texture.opaque = e.texture.texture != nullptr && isOpaque(raster.get());
+    const bool opaque = isOpaque(raster.get());
+    e.texture.texture = upload(raster.get(), opaque);
+    e.texture.opaque = e.texture.texture != nullptr && opaque;
     e.texture.serial = uploads_;
     e.bytes = static_cast<std::uint64_t>(e.texture.w) * static_cast<std::uint64_t>(e.texture.h) * 4;
   }

@@ -73,7 +73,7 @@ class TextureCache {
     std::uint64_t frame = 0;
     std::list<std::string>::iterator order;
   };
-  SDL_Texture* upload(cairo_surface_t* surface);
+  SDL_Texture* upload(cairo_surface_t* surface, bool opaque);
   void evict();
 
   SDL_Renderer* renderer_;
