@@ -217,6 +217,10 @@ def hasp(s, x, y, w, h):
     s.rect(x + w * 0.24, y + h * 0.08, w * 0.52, h * 0.78, s.lin(BRASS_L, BRASS_D, 0.3, 1), w * 0.12, INK, 2.5)
     s.rect(x + w * 0.08, y, w * 0.84, h * 0.16, s.lin(BRASS_L, BRASS_D), h * 0.07, INK, 2)
     s.rect(x + w * 0.38, y + h * 0.56, w * 0.24, h * 0.14, "#2a1a0e", h * 0.05, INK, 1.5)
+    # the staple's loop stands through the slot, with nothing through it: no lock, only a latch
+    s.path(f"M{x + w * 0.42:g} {y + h * 0.68:g} L{x + w * 0.42:g} {y + h * 0.6:g} "
+           f"A{w * 0.08:g} {w * 0.08:g} 0 0 1 {x + w * 0.58:g} {y + h * 0.6:g} L{x + w * 0.58:g} {y + h * 0.68:g}",
+           "none", BRASS_L, w * 0.06)
     s.ellipse(x + w * 0.5, y + h * 0.88, w * 0.2, h * 0.08, s.lin(BRASS_L, BRASS), INK, 2)
     s.circle(x + w * 0.36, y + h * 0.26, w * 0.05, "#fffbe6", None, extra='opacity="0.8"')
 
