@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/script/ScriptTarget.h"
+#include "room/DetachedRoomHost.h"
 #include "room/NumberedName.h"
 
 namespace winnable {
@@ -10,15 +11,12 @@ namespace winnable {
 // The root as far as a room sees it: the random numbers the room draws are counted. Its level
 // clock is on a scheduler of its own that never runs: play time has no part in whether a room can
 // be won, and the room's own scheduler stays empty once the room has settled.
-struct RoomProbe::Host : room::RoomHost, engine::RandomSource {
+struct RoomProbe::Host : room::DetachedRoomHost, engine::RandomSource {
   explicit Host(engine::RandomSource& source) : randomSource(source) {}
 
   room::Room* room = nullptr;
   engine::RandomSource& randomSource;
   long draws = 0;
-  engine::Scheduler stoppedTime;
-  progress::Progress progress;
-  progress::LevelClock clock{stoppedTime, progress};
 
   double next() override {
     ++draws;
@@ -31,13 +29,6 @@ struct RoomProbe::Host : room::RoomHost, engine::RandomSource {
   int levelNumber() const override {
     return room != nullptr ? room->params().level : 0;
   }
-  void coverOptionsButton(bool) override {}
-  void hideOptions() override {}
-  progress::LevelClock& levelClock() override {
-    return clock;
-  }
-  void recordLevelEnd() override {}
-  void showScreen(const std::string&) override {}
   engine::RandomSource& random() override {
     return *this;
   }
