@@ -325,13 +325,33 @@ std::string RoomProbe::snapshot() const {
     note(*c);
     c->forEachDescendant(note);
   }
-  // Elements placed in every scene keep what happened to them; describe them whole.
   auto describe = [&o](const engine::VisualNode& n) {
     o << '\n'
       << n.path() << ' ' << n.state() << (n.visible() ? "" : " hidden")
       << (n.hasHandlers(engine::PointerType::Down) ? " down" : "")
       << (n.hasHandlers(engine::PointerType::Click) ? " click" : "");
   };
+  // The scene's own elements as this visit left them. What a press reaches now is not enough:
+  // under an open close-up it reaches nothing of the scene, yet closing the panel shows the scene
+  // as the visit left it: a use hotspot hidden by its use (shown again only by the scene's next
+  // entry), level 3's lamp with its bulb in and not yet switched on (lit by the next entry). The
+  // puzzles' insides are left out: a puzzle is one action, solved from whatever its widget shows.
+  for (const auto& c : roomNode_->children()) {
+    if (lasting.count(c->name()) != 0) continue;
+    std::vector<const engine::VisualNode*> stack{c.get()};
+    while (!stack.empty()) {
+      const engine::VisualNode* n = stack.back();
+      stack.pop_back();
+      const bool puzzle = std::any_of(
+          source_.puzzles.begin(), source_.puzzles.end(),
+          [n](const PuzzleRow& row) { return n->symbol().className == row.widgetClass; });
+      if (puzzle) continue;
+      describe(*n);
+      const auto& kids = n->children();
+      for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(it->get());
+    }
+  }
+  // Elements placed in every scene keep what happened to them; describe them whole.
   for (const auto& spec : roomNode_->symbol().children) {
     if (!spec.in.empty()) continue;
     const engine::VisualNode* n = roomNode_->child(spec.name);

@@ -66,9 +66,9 @@ class RoomProbe {
   std::vector<PlayerAction> actions() const;
   // Scene, flags and counters, items held (as a set), selection, the back button's target while
   // it can be pressed, which scene elements a press reaches now, and the states, visibility and
-  // armed handlers of every element that lasts across scenes (bar, panels and what they hold).
-  // The states of scene elements are left out: the scene's entry step rebuilds them from the
-  // flags.
+  // armed handlers of every element on show: the scene's as this visit left them (bar the
+  // puzzles' insides) and those that last across scenes (bar, panels and what they hold). The
+  // scenes not on show are left out: the next entry of one rebuilds it from the flags.
   std::string snapshot() const;
   // The lines that press the back button and let the clock run, if a press reaches it now.
   std::vector<std::string> backLines() const;

@@ -230,7 +230,7 @@ TEST(WinnableTest, RoomsKeptStandingFindWhatRoomsBuiltAfreshFind) {
   }
 }
 
-TEST(WinnableTest, TheSnapshotKeepsTheItemsAsASetAndLeavesSceneElementsOut) {
+TEST(WinnableTest, TheSnapshotKeepsTheItemsAsASetAndForgetsTheScenesLeft) {
   TinyRoom tiny(false);
   RoomProbe probe(tiny.source());
   ASSERT_TRUE(probe.run({"press hit2", "wait 4000", "press back_btn", "wait 4000"}));
@@ -260,6 +260,120 @@ TEST(WinnableTest, TheSnapshotKeepsTheItemsAsASetAndLeavesSceneElementsOut) {
   ASSERT_TRUE(probe.run(solveIt->lines));
   EXPECT_EQ(probe.room().scene(), "s1");
   EXPECT_TRUE(probe.room().flag("opened"));
+}
+
+// bg1: items 1 and 2 lying out, hit1 -> s1. s1: hitobj1 takes item 1 and goes for the rest of
+// the visit. Item 2 opens a close-up panel over whatever scene is on show.
+constexpr const char* kCoveredLayout = R"(symbol Stage
+  size 1280 720
+symbol Spot
+  size 60 60
+symbol Icon
+  size 60 60
+symbol Bar
+  box 0 0 500 80
+  clip
+  child pos1 Slot 10 10
+  child pos2 Slot 110 10
+  child obj1 Icon -300 10
+  child obj2 Icon -300 10
+symbol Slot
+  size 60 60
+symbol Panel
+  box -240 -300 760 560
+  child close1 Spot 425 -285
+symbol Cover
+  size 1280 720
+  blocker
+symbol coveredroom
+  size 1280 720
+  class CoveredRoom
+  states 2
+  label 1 bg1
+  label 2 s1
+  child hit1 Spot 100 400 in 1
+  child object1 Spot 300 400 in 1
+  child object2 Spot 500 400 in 1
+  child hitobj1 Spot 300 300 in 2
+  child back_btn Spot 1180 20
+  child stop_mc Cover 0 0
+  child invent Bar 100 620
+  child panel2_mc Panel -1037 330
+)";
+
+class CoveredRoom {
+ public:
+  CoveredRoom() {
+    layout_.parse(kCoveredLayout, "covered.layout");
+    layout_.validate();
+    source_ = {
+        &layout_,
+        "coveredroom",
+        [](engine::ClassRegistry& classes, room::RoomHost& host) {
+          room::registerRoomClasses(classes, host, room::RevealTable::builtIn());
+          classes.add("CoveredRoom", [&host](engine::VisualNode& n) {
+            using namespace room;
+            RoomData d;
+            d.params.level = 2;
+            d.params.endScreen = "escapepage";
+            d.params.bar.slots = 2;
+            d.params.bar.scanSlots = 2;
+            d.params.bar.icons = 2;
+            d.mainViewLinks = {"s1"};
+            d.scenes = {
+                {"bg1", std::nullopt, {}, {}, {{"object1"}, {"object2"}}, {}, SceneRole::MainView},
+                {"s1", "bg1", {}, {"hitobj1"}}};
+            d.uses = {{1, 1, 1, ""}};
+            d.closeUps = {{.item = 2, .panel = "panel2_mc", .close = "close1"}};
+            return std::make_unique<Room>(n, host, std::move(d));
+          });
+        },
+        {}};
+  }
+  const RoomSource& source() const {
+    return source_;
+  }
+
+ private:
+  engine::Layout layout_;
+  RoomSource source_;
+};
+
+// Two rooms in one state must behave alike. An open close-up covers the whole scene, so what
+// a press reaches cannot tell a hotspot that its use took away for this visit from one that the
+// scene's next entry brought back; closing the panel shows which it was.
+TEST(WinnableTest, UnderAnOpenCloseUpTheSnapshotStillTellsWhatTheVisitChanged) {
+  CoveredRoom covered;
+  const std::vector<std::string> used{"press object1", "wait 4000",     "press object2",
+                                      "wait 4000",     "press hit1",    "wait 4000",
+                                      "press obj1",    "press hitobj1", "wait 4000"};
+  const std::vector<std::string> openPanel{"press obj2", "wait 4000"};
+  const std::vector<std::string> closePanel{"press close1", "wait 4000"};
+  struct Way {
+    const char* name;
+    std::vector<std::string> extra;
+  };
+  const std::vector<Way> ways{
+      {"used in this visit", {}},
+      {"used, then the scene entered again",
+       {"press back_btn", "wait 4000", "press hit1", "wait 4000"}},
+  };
+  std::vector<std::string> covering, shown;
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    RoomProbe probe(covered.source());
+    std::string error;
+    ASSERT_TRUE(probe.run(used, &error)) << error;
+    ASSERT_TRUE(probe.run(way.extra, &error)) << error;
+    ASSERT_TRUE(probe.run(openPanel, &error)) << error;
+    ASSERT_FALSE(probe.pressable(*probe.room().element("hitobj1")));
+    ASSERT_TRUE(probe.room().flag("use1"));
+    covering.push_back(probe.snapshot());
+    ASSERT_TRUE(probe.run(closePanel, &error)) << error;
+    shown.push_back(probe.snapshot());
+  }
+  ASSERT_NE(shown[0], shown[1]);
+  EXPECT_NE(covering[0], covering[1]) << covering[0];
 }
 
 TEST(WinnableTest, SolversGiveThePressesFromWhatTheWidgetShowsNow) {
