@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "levels/DialLock.h"
 #include "room/RevealTable.h"
@@ -13,15 +14,34 @@
 namespace winnable {
 namespace {
 
+// What both test rooms are built of: spots to press, the bar of three slots with two icons, a
+// blocker that covers the stage.
+constexpr const char* kParts = R"(symbol Stage
+  size 1280 720
+symbol Spot
+  size 60 60
+symbol Slot
+  size 60 60
+symbol Icon
+  size 60 60
+symbol Bar
+  box 0 0 500 80
+  clip
+  child pos1 Slot 10 10
+  child pos2 Slot 110 10
+  child pos3 Slot 210 10
+  child obj1 Icon -300 10
+  child obj2 Icon -300 10
+symbol Cover
+  size 1280 720
+  blocker
+)";
+
 // bg1: hit1 -> s1, hit2 -> s2. s2: the lock lk (two dials; solved, it sets `opened` and leads
 // to s1) and the hotspot hitobj2. s1: item 1 (shown once `opened`) on a shelf that is also
 // named lk, as a level may name a lock and what it opens alike, and the door's hotspot
 // hitobj1. s3: item 2, with nothing leading there.
-constexpr const char* kLayout = R"(symbol Stage
-  size 1280 720
-symbol Spot
-  size 60 60
-symbol Dial
+constexpr const char* kLayout = R"(symbol Dial
   size 60 60
   states 3
 symbol Lock
@@ -38,25 +58,10 @@ symbol Door
   states 7
   class RevealClip
   param config tiny-door
-symbol Slot
-  size 60 60
-symbol Icon
-  size 60 60
-symbol Bar
-  box 0 0 500 80
-  clip
-  child pos1 Slot 10 10
-  child pos2 Slot 110 10
-  child pos3 Slot 210 10
-  child obj1 Icon -300 10
-  child obj2 Icon -300 10
 symbol Arrow
   size 40 60
 symbol ArrowBlock
   size 40 60
-  blocker
-symbol Cover
-  size 1280 720
   blocker
 symbol tinyroom
   size 1280 720
@@ -84,14 +89,20 @@ symbol tinyroom
   child next_hit ArrowBlock 620 630
 )";
 
-room::RoomData tinyRoom(bool withWrongUse) {
-  using namespace room;
-  RoomData d;
+// A room of the parts above, with nothing in it yet.
+room::RoomData emptyRoom() {
+  room::RoomData d;
   d.params.level = 2;
   d.params.endScreen = "escapepage";
   d.params.bar.slots = 3;
   d.params.bar.scanSlots = 3;
   d.params.bar.icons = 2;
+  return d;
+}
+
+room::RoomData tinyRoom(bool withWrongUse) {
+  using namespace room;
+  RoomData d = emptyRoom();
   d.mainViewLinks = {"s1", "s2"};
   d.flags = {"opened"};
   // scene  parent  links  use hotspots  pickups  restore
@@ -115,7 +126,7 @@ room::RoomData tinyRoom(bool withWrongUse) {
 class TinyRoom {
  public:
   explicit TinyRoom(bool withWrongUse) {
-    layout_.parse(kLayout, "tiny.layout");
+    layout_.parse(std::string(kParts) + kLayout, "tiny.layout");
     layout_.validate();
     source_ = {&layout_,
                "tinyroom",
@@ -264,27 +275,9 @@ TEST(WinnableTest, TheSnapshotKeepsTheItemsAsASetAndForgetsTheScenesLeft) {
 
 // bg1: items 1 and 2 lying out, hit1 -> s1. s1: hitobj1 takes item 1 and goes for the rest of
 // the visit. Item 2 opens a close-up panel over whatever scene is on show.
-constexpr const char* kCoveredLayout = R"(symbol Stage
-  size 1280 720
-symbol Spot
-  size 60 60
-symbol Icon
-  size 60 60
-symbol Bar
-  box 0 0 500 80
-  clip
-  child pos1 Slot 10 10
-  child pos2 Slot 110 10
-  child obj1 Icon -300 10
-  child obj2 Icon -300 10
-symbol Slot
-  size 60 60
-symbol Panel
+constexpr const char* kCoveredLayout = R"(symbol Panel
   box -240 -300 760 560
   child close1 Spot 425 -285
-symbol Cover
-  size 1280 720
-  blocker
 symbol coveredroom
   size 1280 720
   class CoveredRoom
@@ -304,7 +297,7 @@ symbol coveredroom
 class CoveredRoom {
  public:
   CoveredRoom() {
-    layout_.parse(kCoveredLayout, "covered.layout");
+    layout_.parse(std::string(kParts) + kCoveredLayout, "covered.layout");
     layout_.validate();
     source_ = {
         &layout_,
@@ -313,12 +306,7 @@ class CoveredRoom {
           room::registerRoomClasses(classes, host, room::RevealTable::builtIn());
           classes.add("CoveredRoom", [&host](engine::VisualNode& n) {
             using namespace room;
-            RoomData d;
-            d.params.level = 2;
-            d.params.endScreen = "escapepage";
-            d.params.bar.slots = 2;
-            d.params.bar.scanSlots = 2;
-            d.params.bar.icons = 2;
+            RoomData d = emptyRoom();
             d.mainViewLinks = {"s1"};
             d.scenes = {
                 {"bg1", std::nullopt, {}, {}, {{"object1"}, {"object2"}}, {}, SceneRole::MainView},
