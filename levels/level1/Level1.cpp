@@ -161,6 +161,15 @@ void Level1::liftHolderLid() {
   }
 }
 
+// Once the lid is off, battery 5 comes out first (the holder's rule): a press on battery 6 before
+// then answers as a locked thing does, so it does not read as a battery that cannot be taken. The
+// press goes on to the holder's inside as before. The first press only lifts the lid: no refusal.
+void Level1::refuseBatteryUnderneath() {
+  auto* lid = element("invent1_mc/sObj8/lid_mc");
+  if (lid == nullptr || lid->visible()) return;
+  run(room::act::refuse("invent1_mc/sObj8/sObj5"));
+}
+
 // ---- the remote's panel (item 7)
 
 void Level1::showRemoteIfReady() {

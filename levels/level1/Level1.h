@@ -30,6 +30,7 @@ class Level1 : public room::Room {
 
   // The holder's panel: the first press inside takes its lid off.
   void liftHolderLid();
+  void refuseBatteryUnderneath();
 
   // The remote's panel. Item 5 or 6 put into the compartment through hitt4.
   void batteryIn(int item);

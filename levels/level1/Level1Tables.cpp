@@ -228,7 +228,9 @@ std::vector<room::CloseUpSpec> closeUps() {
                      {"!h1",    act::armPickup("invent1_mc/sObj8/sObj4", 5, "h1")},
                      {"!h1",    act::iconState(4, 2)},
                      {"!h1",    op<&Level1::liftHolderLid>()},
-                     {"h1 !h2", act::armPickup("invent1_mc/sObj8/sObj5", 6, "h2")}}}}},
+                     {"h1 !h2", act::armPickup("invent1_mc/sObj8/sObj5", 6, "h2")}}},
+                   // Battery 6 comes out only after battery 5: pressed before, it tugs and is refused.
+                   {"sObj8/sObj5", "stuck", {{"!h1", op<&Level1::refuseBatteryUnderneath>()}}}}},
       // The remote: back in the bar when closed by its button; used up by the power button (h9).
       // The batteries go in through hitt4; a press on the full compartment shows it ready at
       // once, without waiting out its 500 ms.
