@@ -9,13 +9,42 @@ using room::SceneRole;
 using room::SceneSpec;
 using room::UseRow;
 namespace act = room::act;
+using Rules = std::vector<room::Rule>;
+
+Rules joined(std::initializer_list<Rules> parts) {
+  Rules all;
+  for (const Rules& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+// The clock's plate as a view shows it (bg1's far plate btpo, s20's hlop, s21's ylow): each of
+// its four signs is lit (3) once its tile has been found, glowing softly the first time a view
+// shows it lit, and set (2) once its tile is placed.
+Rules plateSigns(const std::string& plate) {
+  struct Sign {
+    const char* name;
+    const char* found;
+    const char* placed;
+  };
+  static constexpr Sign kSigns[] = {
+      {"h", "v9", "use5"}, {"e", "v12", "use6"}, {"l", "v11", "use7"}, {"o", "v8", "use8"}};
+  Rules rows;
+  for (const Sign& sign : kSigns) {
+    const std::string path = plate + "/" + sign.name;
+    rows.push_back({sign.found, act::state(path, 3)});
+    rows.push_back({std::string(sign.found) + " !" + sign.placed, act::glowOnce(path)});
+  }
+  for (const Sign& sign : kSigns)
+    rows.push_back({sign.placed, act::state(plate + "/" + sign.name, 2)});
+  return rows;
+}
 
 // clang-format off
 std::vector<SceneSpec> scenes() {
   // label, parent, links {element, target}, use hotspots, pickups, entry rules in order, role
   return {
       {"bg1", std::nullopt, {}, {}, {},
-       {{"dral",  act::state("ddrra/dd1", 2)},
+       joined({{{"dral",  act::state("ddrra/dd1", 2)},
         {"st1",   act::state("ddrra/sr", 2)},
         {"dn",    act::state("ddrra/arr4", 2)},
         {"v6",    act::hide("tvl")},
@@ -24,21 +53,10 @@ std::vector<SceneSpec> scenes() {
         {"use1",  act::state("mir", 6)},
         {"use2",  act::state("trfr", 3)},
         {"brcrt", act::state("tlech", 2)},
-        {"use4",  act::state("btbx", 6)},
-        {"v9",    act::state("btpo/h", 3)},
-        {"v9 !use5", act::glowOnce("btpo/h")},
-        {"v12",   act::state("btpo/e", 3)},
-        {"v12 !use6", act::glowOnce("btpo/e")},
-        {"v11",   act::state("btpo/l", 3)},
-        {"v11 !use7", act::glowOnce("btpo/l")},
-        {"v8",    act::state("btpo/o", 3)},
-        {"v8 !use8", act::glowOnce("btpo/o")},
-        {"use5",  act::state("btpo/h", 2)},
-        {"use6",  act::state("btpo/e", 2)},
-        {"use7",  act::state("btpo/l", 2)},
-        {"use8",  act::state("btpo/o", 2)},
-        {"vvg",   act::state("btpo", 2)},
-        {"cpb",   act::state("gcp", 2)}}, SceneRole::MainView},
+        {"use4",  act::state("btbx", 6)}},
+        plateSigns("btpo"),
+        {{"vvg",   act::state("btpo", 2)},
+        {"cpb",   act::state("gcp", 2)}}}), SceneRole::MainView},
       {"s1", "s2"},
       {"s2", "bg1",
        {{"hita1", "s1"}, {"hita2", "s9"}, {"hita3", "s3"}, {"hita4", "s6"}}, {}, {},
@@ -90,37 +108,15 @@ std::vector<SceneSpec> scenes() {
       // A socket's sign lights (state 3) once a tile has been found for it: the tiles are alike,
       // so each socket stands for one of the four, and the plate shows how many are still missing.
       {"s20", "bg1", {{"hita9", "s21"}, {"hita12", "s23"}}, {}, {},
-       {{"vvg",  act::hide("hita9")},
-        {"vvg",  act::state("hlop", 2)},
-        {"v9",   act::state("hlop/h", 3)},
-        {"v9 !use5", act::glowOnce("hlop/h")},
-        {"v12",  act::state("hlop/e", 3)},
-        {"v12 !use6", act::glowOnce("hlop/e")},
-        {"v11",  act::state("hlop/l", 3)},
-        {"v11 !use7", act::glowOnce("hlop/l")},
-        {"v8",   act::state("hlop/o", 3)},
-        {"v8 !use8", act::glowOnce("hlop/o")},
-        {"use5", act::state("hlop/h", 2)},
-        {"use6", act::state("hlop/e", 2)},
-        {"use7", act::state("hlop/l", 2)},
-        {"use8", act::state("hlop/o", 2)}}},
+       joined({{{"vvg",  act::hide("hita9")},
+                {"vvg",  act::state("hlop", 2)}},
+               plateSigns("hlop")})},
       {"s21", "s20", {}, {"hitobj5", "hitobj6", "hitobj7", "hitobj8"}, {},
-       {{"v9",   act::state("ylow/h", 3)},
-        {"v9 !use5", act::glowOnce("ylow/h")},
-        {"v12",  act::state("ylow/e", 3)},
-        {"v12 !use6", act::glowOnce("ylow/e")},
-        {"v11",  act::state("ylow/l", 3)},
-        {"v11 !use7", act::glowOnce("ylow/l")},
-        {"v8",   act::state("ylow/o", 3)},
-        {"v8 !use8", act::glowOnce("ylow/o")},
-        {"use5", act::state("ylow/h", 2)},
-        {"use5", act::hide("hitobj5")},
-        {"use6", act::state("ylow/e", 2)},
-        {"use6", act::hide("hitobj6")},
-        {"use7", act::state("ylow/l", 2)},
-        {"use7", act::hide("hitobj7")},
-        {"use8", act::state("ylow/o", 2)},
-        {"use8", act::hide("hitobj8")}}},
+       joined({plateSigns("ylow"),
+               {{"use5", act::hide("hitobj5")},
+                {"use6", act::hide("hitobj6")},
+                {"use7", act::hide("hitobj7")},
+                {"use8", act::hide("hitobj8")}}})},
       {"s22", "bg1", {{"hita11", "s23"}}},
       {"s23", "s22", {}, {"hitobj9"}},
       {"s24", "s9"},
