@@ -1,7 +1,5 @@
 #include "app/Game.h"
 
-#include <ostream>
-
 #include "app/AppContext.h"
 #include "app/DataFolders.h"
 #include "app/Main.h"
@@ -51,16 +49,11 @@ std::vector<std::string> Game::symbolsBuiltByName(const GameOptions& options) {
   return names;
 }
 
-bool Game::layoutHolds(const GameOptions& options, std::ostream& err) {
-  engine::Layout layout;
-  try {
-    layout.loadFolder((options.assetDir.empty() ? defaultAssetDir() : options.assetDir) / "layout");
-    layout.validate(symbolsBuiltByName(options));
-  } catch (const engine::LayoutError& e) {
-    err << e.what();
-    return false;
-  }
-  return true;
+std::shared_ptr<const engine::Layout> Game::readLayout(const GameOptions& options) {
+  auto layout = std::make_shared<engine::Layout>();
+  layout->loadFolder((options.assetDir.empty() ? defaultAssetDir() : options.assetDir) / "layout");
+  layout->validate(symbolsBuiltByName(options));
+  return layout;
 }
 
 std::filesystem::path Game::defaultAssetDir() {
@@ -68,13 +61,12 @@ std::filesystem::path Game::defaultAssetDir() {
 }
 
 Game::Game(GameOptions options, engine::ServiceSet services)
-    : assetDir_(options.assetDir.empty() ? defaultAssetDir() : options.assetDir) {
-  layout_.loadFolder(assetDir_ / "layout");
-  layout_.validate(symbolsBuiltByName(options));
+    : assetDir_(options.assetDir.empty() ? defaultAssetDir() : options.assetDir),
+      layout_(options.layout ? std::move(options.layout) : readLayout(options)) {
   context_ = std::make_unique<AppContext>();
   context_->services = services;
   context_->loadProgress = std::move(options.loadProgress);
-  runtime_ = std::make_unique<engine::Runtime>(layout_, services);
+  runtime_ = std::make_unique<engine::Runtime>(*layout_, services);
   registerAppClasses(runtime_->classes(), *context_);
   auto& root = runtime_->stage().addChild(runtime_->create("Main", "Main"));
   main_ = root.behaviorAs<Main>();

@@ -26,12 +26,16 @@ struct GameOptions {
   std::function<std::pair<std::uint64_t, std::uint64_t>()> loadProgress;
   // Symbols the front end builds by name; the layout check makes sure they exist.
   std::vector<std::string> symbolsBuiltByName = {};
+  // The layouts already read and checked for these options (Game::readLayout), shared as they
+  // are; empty = the constructor reads them.
+  std::shared_ptr<const engine::Layout> layout = {};
 };
 
 class Game {
  public:
-  // Loads and validates the layout (throws engine::LayoutError naming file and line), builds the
-  // runtime on the given services and places the root on the stage.
+  // Loads and validates the layout unless the options bring it (throws engine::LayoutError
+  // naming file and line), builds the runtime on the given services and places the root on the
+  // stage.
   Game(GameOptions options, engine::ServiceSet services);
   ~Game();
 
@@ -39,7 +43,7 @@ class Game {
     return *runtime_;
   }
   const engine::Layout& layout() const {
-    return layout_;
+    return *layout_;
   }
   engine::ScriptTarget& scriptTarget();
   Main& main() {
@@ -57,12 +61,13 @@ class Game {
   static std::filesystem::path defaultAssetDir();
   // Every symbol the game builds by name rather than as a child: the layout must define them.
   static std::vector<std::string> symbolsBuiltByName(const GameOptions& options = {});
-  // Loads and checks the layouts as the constructor does; false, having said why, if they fail.
-  static bool layoutHolds(const GameOptions& options, std::ostream& err);
+  // Loads and checks the layouts as the constructor does (throws engine::LayoutError). They are
+  // only read from then on, so one copy may serve several threads and games.
+  static std::shared_ptr<const engine::Layout> readLayout(const GameOptions& options);
 
  private:
   std::filesystem::path assetDir_;
-  engine::Layout layout_;
+  std::shared_ptr<const engine::Layout> layout_;
   std::unique_ptr<AppContext> context_;  // outlives the elements that use it
   std::unique_ptr<engine::Runtime> runtime_;
   Main* main_ = nullptr;

@@ -32,14 +32,17 @@ int run(const app::CommandLine& commandLine) {
   // The back key is the game's (the exit confirmation), not the system's.
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::cerr << "keyhole: cannot open a window (" << SDL_GetError()
-              << "); try `xvfb-run make play`, or `keyhole --screenshot FILE.png --script FILE`\n";
-    return 1;
-  }
   int status = 0;
   {
+    // Made first: it starts reading the layouts and drawing the loading screen while SDL
+    // opens the display, which takes tens of milliseconds.
     WindowRun window(commandLine);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      std::cerr
+          << "keyhole: cannot open a window (" << SDL_GetError()
+          << "); try `xvfb-run make play`, or `keyhole --screenshot FILE.png --script FILE`\n";
+      return 1;
+    }
     status = window.exec();
   }
   // Sound still open was left for the process's end (MixerSound::endWithProcess).

@@ -23,7 +23,7 @@ bool displayAvailable(std::string& message) {
 SDL_Rect Window::initialBounds(bool fullScreen) {
   SDL_Rect display{0, 0, 0, 0};
   if (fullScreen && SDL_GetDisplayBounds(0, &display) == 0 && display.w > 0) return display;
-  int width = 1280, height = 720;
+  int width = kWindowedWidth, height = kWindowedHeight;
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
     // A smaller screen gets a window that fits, still 16:9.

@@ -20,6 +20,8 @@ class Window {
                                       Presenter presenter = Presenter::Surface);
   // Where open() puts the window (video must be initialised).
   static SDL_Rect initialBounds(bool fullScreen);
+  // The size of a window that is not full screen, on a screen with room for it.
+  static constexpr int kWindowedWidth = 1280, kWindowedHeight = 720;
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;

@@ -8,16 +8,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <future>
 #include <iostream>
-#include <sstream>
 
 #include "app/DataFolders.h"
 #include "app/Game.h"
 #include "app/HeadlessRun.h"
 #include "app/Main.h"
 #include "desktop/ArtBudget.h"
-#include "desktop/ArtPrefetch.h"
 #include "desktop/ContentLoader.h"
 #include "desktop/DesktopAppService.h"
 #include "desktop/GameInput.h"
@@ -31,6 +28,7 @@
 #include "desktop/ScriptReports.h"
 #include "desktop/Session.h"
 #include "desktop/StageRenderer.h"
+#include "desktop/StartupWork.h"
 #include "desktop/SystemBrowser.h"
 #include "desktop/Window.h"
 #include "engine/script/ScriptRunner.h"
@@ -72,6 +70,8 @@ bool isPress(const std::string& line) {
 }  // namespace
 
 struct WindowRun::Parts {
+  std::unique_ptr<StartupWork> startup;
+  std::shared_ptr<const engine::Layout> layout;  // read once, shared by every game of the run
   std::unique_ptr<Window> window;
   // Live services (a player's session).
   engine::CallLog log;
@@ -119,7 +119,14 @@ struct WindowRun::Parts {
 };
 
 WindowRun::WindowRun(const app::CommandLine& commandLine)
-    : commandLine_(commandLine), parts_(std::make_unique<Parts>()) {}
+    : commandLine_(commandLine), parts_(std::make_unique<Parts>()) {
+  // A window of the usual size is the likely one: its art can be drawn before the display
+  // says so. Full screen waits for the display's size.
+  std::optional<OutputSize> guess;
+  if (commandLine_.windowed) guess = OutputSize{Window::kWindowedWidth, Window::kWindowedHeight};
+  parts_->startup = std::make_unique<StartupWork>(
+      app::Game::defaultAssetDir(), app::Game::symbolsBuiltByName(gameOptions()), "Main", guess);
+}
 
 WindowRun::~WindowRun() = default;
 
@@ -145,17 +152,15 @@ int WindowRun::exec() {
     }
   }
   // Layouts that do not hold together stop the start before anything is drawn. They are
-  // checked, and the loading screen's art is made, while the window and its renderer are
-  // (the window is shown only once the game has started).
-  std::ostringstream layoutErrors;
-  auto layoutsHold = std::async(std::launch::async, [this, &layoutErrors] {
-    return app::Game::layoutHolds(gameOptions(), layoutErrors);
-  });
+  // checked, and the loading screen's art is made, while the display and the window are
+  // opened (the window is shown only once the game has started).
   const SDL_Rect bounds = Window::initialBounds(!commandLine_.windowed);
-  ArtPrefetch prefetch(app::Game::defaultAssetDir(), "Main", bounds.w, bounds.h);
+  p.startup->outputSize({bounds.w, bounds.h});
   p.window = Window::open(!commandLine_.windowed, error, *presenter);
-  if (!layoutsHold.get()) {
-    std::cerr << layoutErrors.str();
+  std::string layoutErrors;
+  p.layout = p.startup->layout(layoutErrors);
+  if (!p.layout) {
+    std::cerr << layoutErrors;
     return 2;
   }
   if (!p.window) {
@@ -164,7 +169,8 @@ int WindowRun::exec() {
   }
   openServices();
   openDrawing();
-  for (auto& [key, raster] : prefetch.take()) p.renderer->adopt(key, std::move(raster));
+  for (auto& [key, raster] : p.startup->take()) p.renderer->adopt(key, std::move(raster));
+  p.startup.reset();
   if (!startGame()) return 2;
   planLoading();
 
@@ -267,6 +273,7 @@ app::GameOptions WindowRun::gameOptions() {
     };
     options.symbolsBuiltByName = PlatformOverlays::symbols();
   }
+  options.layout = parts_->layout;
   return options;
 }
 
