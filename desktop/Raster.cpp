@@ -2,8 +2,10 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace desktop {
 namespace {
@@ -41,7 +43,67 @@ void* residentPixels(std::size_t bytes) {
   return p;
 }
 
+bool isOpaque(cairo_surface_t* surface) {
+  const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+    for (int x = 0; x < w; ++x) {
+      if ((row[x] >> 24) != 0xff) return false;
+    }
+  }
+  return true;
+}
+
+// Straight colour of every premultiplied colour c at every alpha a (rounded, at most 255):
+// a look-up instead of three divisions per pixel.
+struct Unpremultiplied {
+  std::uint8_t of[256][256] = {};  // [a][c]
+  Unpremultiplied() {
+    for (std::uint32_t a = 1; a < 256; ++a) {
+      for (std::uint32_t c = 0; c < 256; ++c) {
+        of[a][c] = static_cast<std::uint8_t>(std::min<std::uint32_t>(255, (c * 255 + a / 2) / a));
+      }
+    }
+  }
+};
+
+void toStraightAlpha(cairo_surface_t* surface) {
+  static const Unpremultiplied table;
+  const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+    for (int x = 0; x < w; ++x) {
+      const std::uint32_t p = row[x], a = p >> 24;
+      if (a == 255) continue;
+      if (a == 0) {
+        row[x] = 0;
+        continue;
+      }
+      const auto& of = table.of[a];
+      row[x] = (a << 24) | (std::uint32_t{of[(p >> 16) & 0xff]} << 16) |
+               (std::uint32_t{of[(p >> 8) & 0xff]} << 8) | of[p & 0xff];
+    }
+  }
+}
+
 }  // namespace
+
+ReadyRaster readyForUpload(Raster raster, bool straightAlpha) {
+  ReadyRaster ready;
+  if (!raster) return ready;
+  cairo_surface_flush(raster.get());
+  ready.opaque = isOpaque(raster.get());
+  if (straightAlpha && !ready.opaque) {
+    toStraightAlpha(raster.get());
+    ready.straight = true;
+  }
+  ready.raster = std::move(raster);
+  return ready;
+}
 
 Raster newRaster(int w, int h) {
   const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);

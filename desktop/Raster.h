@@ -20,4 +20,14 @@ using Raster = std::unique_ptr<cairo_surface_t, SurfaceFree>;
 // mapping, made resident at once (see Raster.cpp).
 Raster newRaster(int w, int h);
 
+// A raster made ready to become a texture, on whichever thread drew it: whether every pixel is
+// opaque and, for a renderer that blends straight alpha, its colour divided by its alpha in
+// place (the premultiplied colour is then gone).
+struct ReadyRaster {
+  Raster raster;
+  bool opaque = false;
+  bool straight = false;  // colour divided by alpha (never for an opaque one: it is the same)
+};
+ReadyRaster readyForUpload(Raster raster, bool straightAlpha);
+
 }  // namespace desktop

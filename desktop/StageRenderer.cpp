@@ -58,6 +58,10 @@ void StageRenderer::adopt(const std::string& key, Raster raster) {
   cache_.get(key, [&] { return std::move(raster); });
 }
 
+void StageRenderer::adopt(const std::string& key, ReadyRaster ready) {
+  cache_.adopt(key, std::move(ready));
+}
+
 int StageRenderer::rasterSize(double units, double k, double s) {
   double q = 1;
   if (std::abs(s - 1) > 1e-4 && s > 0) q = std::exp2(std::ceil(std::log2(s) * 8) / 8);

@@ -83,6 +83,7 @@ class StageRenderer {
   static std::string artKey(const std::string& art, int w, int h);
   // Takes a raster made elsewhere (another thread) as the art of that key.
   void adopt(const std::string& key, Raster raster);
+  void adopt(const std::string& key, ReadyRaster ready);
 
  private:
   struct Transform {

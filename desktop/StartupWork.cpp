@@ -11,10 +11,11 @@
 namespace desktop {
 
 StartupWork::StartupWork(std::filesystem::path assetDir, std::vector<std::string> createdByName,
-                         std::string symbol, std::optional<OutputSize> guess) {
-  thread_ = std::thread([this, assetDir = std::move(assetDir),
-                         createdByName = std::move(createdByName), symbol = std::move(symbol),
-                         guess] { work(assetDir, createdByName, symbol, guess); });
+                         std::string symbol, std::optional<OutputSize> guess, bool straightAlpha) {
+  thread_ =
+      std::thread([this, assetDir = std::move(assetDir), createdByName = std::move(createdByName),
+                   symbol = std::move(symbol), guess,
+                   straightAlpha] { work(assetDir, createdByName, symbol, guess, straightAlpha); });
 }
 
 StartupWork::~StartupWork() {
@@ -41,14 +42,14 @@ std::shared_ptr<const engine::Layout> StartupWork::layout(std::string& errors) {
   return layout_;
 }
 
-std::map<std::string, Raster> StartupWork::take() {
+std::map<std::string, ReadyRaster> StartupWork::take() {
   if (thread_.joinable()) thread_.join();
   return std::move(rasters_);
 }
 
 void StartupWork::work(const std::filesystem::path& assetDir,
                        const std::vector<std::string>& createdByName, const std::string& symbol,
-                       std::optional<OutputSize> guess) {
+                       std::optional<OutputSize> guess, bool straightAlpha) {
   std::shared_ptr<engine::Layout> layout = std::make_shared<engine::Layout>();
   std::string errors;
   try {
@@ -69,7 +70,7 @@ void StartupWork::work(const std::filesystem::path& assetDir,
   if (!layout) return;
   std::optional<OutputSize> drawnFor;
   if (guess) {
-    rasterize(assetDir, *layout, symbol, *guess);
+    rasterize(assetDir, *layout, symbol, *guess, straightAlpha);
     drawnFor = guess;
   }
   std::unique_lock lock(mutex_);
@@ -78,11 +79,11 @@ void StartupWork::work(const std::filesystem::path& assetDir,
   const OutputSize size = *size_;
   lock.unlock();
   rasters_.clear();
-  rasterize(assetDir, *layout, symbol, size);
+  rasterize(assetDir, *layout, symbol, size, straightAlpha);
 }
 
 void StartupWork::rasterize(const std::filesystem::path& assetDir, const engine::Layout& layout,
-                            const std::string& symbol, OutputSize size) {
+                            const std::string& symbol, OutputSize size, bool straightAlpha) {
   const double kx = size.w / static_cast<double>(engine::Runtime::kStageWidth);
   const double ky = size.h / static_cast<double>(engine::Runtime::kStageHeight);
   std::vector<ArtJob> jobs;
@@ -100,7 +101,10 @@ void StartupWork::rasterize(const std::filesystem::path& assetDir, const engine:
   pool.rasterize(
       jobs,
       [&](size_t i, Raster r) {
-        if (r) rasters_[StageRenderer::artKey(jobs[i].art, jobs[i].w, jobs[i].h)] = std::move(r);
+        if (!r) return;
+        // Here, not on the main thread, which waits for all of it before the first frame.
+        rasters_[StageRenderer::artKey(jobs[i].art, jobs[i].w, jobs[i].h)] =
+            readyForUpload(std::move(r), straightAlpha);
       },
       [&svg](const std::string& art) { return svg.layered(art); });
 }

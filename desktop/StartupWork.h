@@ -27,9 +27,10 @@ class StartupWork {
  public:
   // Starts reading the layouts in `assetDir` (checked with `createdByName`, as the game does),
   // then rasterises the art of the first state of `symbol` (and of everything it holds) for
-  // the output size: `guess` at once, if given, else the size given to outputSize().
+  // the output size: `guess` at once, if given, else the size given to outputSize(). Each
+  // picture is made ready for upload (readyForUpload, with `straightAlpha`) as it is done.
   StartupWork(std::filesystem::path assetDir, std::vector<std::string> createdByName,
-              std::string symbol, std::optional<OutputSize> guess);
+              std::string symbol, std::optional<OutputSize> guess, bool straightAlpha);
   ~StartupWork();
   StartupWork(const StartupWork&) = delete;
   StartupWork& operator=(const StartupWork&) = delete;
@@ -40,13 +41,13 @@ class StartupWork {
   std::shared_ptr<const engine::Layout> layout(std::string& errors);
   // Waits for the art (outputSize() must have been given) and hands over what was made for
   // the real size, by StageRenderer::artKey.
-  std::map<std::string, Raster> take();
+  std::map<std::string, ReadyRaster> take();
 
  private:
   void work(const std::filesystem::path& assetDir, const std::vector<std::string>& createdByName,
-            const std::string& symbol, std::optional<OutputSize> guess);
+            const std::string& symbol, std::optional<OutputSize> guess, bool straightAlpha);
   void rasterize(const std::filesystem::path& assetDir, const engine::Layout& layout,
-                 const std::string& symbol, OutputSize size);
+                 const std::string& symbol, OutputSize size, bool straightAlpha);
 
   std::mutex mutex_;
   std::condition_variable changed_;
@@ -55,7 +56,7 @@ class StartupWork {
   std::string layoutErrors_;
   std::optional<OutputSize> size_;
   bool abandoned_ = false;  // the size will never come
-  std::map<std::string, Raster> rasters_;
+  std::map<std::string, ReadyRaster> rasters_;
   std::thread thread_;
 };
 

@@ -1,25 +1,6 @@
 #include "desktop/TextureCache.h"
 
-#include <cstring>
-#include <vector>
-
 namespace desktop {
-namespace {
-
-bool isOpaque(cairo_surface_t* surface) {
-  const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  for (int y = 0; y < h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-    for (int x = 0; x < w; ++x) {
-      if ((row[x] >> 24) != 0xff) return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::uint64_t budgetBytes)
     : renderer_(renderer), budget_(budgetBytes) {
@@ -47,40 +28,18 @@ void TextureCache::clear() {
   bytes_ = 0;
 }
 
-SDL_Texture* TextureCache::upload(cairo_surface_t* surface, bool opaque) {
+SDL_Texture* TextureCache::upload(const ReadyRaster& ready) {
+  cairo_surface_t* surface = ready.raster.get();
   const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
   // Opaque pictures go without their alpha byte: a window's surface has none, so the software
   // renderer copies them row by row instead of converting every pixel; their colour is the
   // same premultiplied or not.
   SDL_Texture* t =
-      SDL_CreateTexture(renderer_, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+      SDL_CreateTexture(renderer_, ready.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
                         SDL_TEXTUREACCESS_STATIC, w, h);
   if (t == nullptr) return nullptr;
-  if (premultiplied_ || opaque) {
-    SDL_UpdateTexture(t, nullptr, data, stride);
-  } else {
-    // Straight alpha for renderers that only blend that way.
-    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
-    for (int y = 0; y < h; ++y) {
-      const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-      for (int x = 0; x < w; ++x) {
-        const std::uint32_t p = row[x], a = p >> 24;
-        std::uint32_t out = 0;
-        if (a == 255) {
-          out = p;
-        } else if (a > 0) {
-          auto un = [&](int shift) {
-            return std::min<std::uint32_t>(255, (((p >> shift) & 0xff) * 255 + a / 2) / a) << shift;
-          };
-          out = (a << 24) | un(16) | un(8) | un(0);
-        }
-        pixels[static_cast<size_t>(y * w + x)] = out;
-      }
-    }
-    SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);
-  }
+  SDL_UpdateTexture(t, nullptr, cairo_image_surface_get_data(surface),
+                    cairo_image_surface_get_stride(surface));
   SDL_SetTextureBlendMode(t, blend_);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   ++uploads_;
@@ -95,14 +54,25 @@ const TextureCache::Texture& TextureCache::get(const std::string& key,
     order_.splice(order_.begin(), order_, it->second.order);
     return it->second.texture;
   }
+  // Straight alpha for renderers that only blend that way.
+  return store(key, readyForUpload(make(), !premultiplied_));
+}
+
+void TextureCache::adopt(const std::string& key, ReadyRaster ready) {
+  if (!ready.raster || has(key) || (ready.straight && premultiplied_)) return;
+  if (!ready.opaque && !ready.straight && !premultiplied_) {
+    ready = readyForUpload(std::move(ready.raster), true);
+  }
+  store(key, std::move(ready));
+}
+
+const TextureCache::Texture& TextureCache::store(const std::string& key, ReadyRaster ready) {
   Entry e;
-  if (Raster raster = make()) {
-    cairo_surface_flush(raster.get());
-    e.texture.w = cairo_image_surface_get_width(raster.get());
-    e.texture.h = cairo_image_surface_get_height(raster.get());
-    const bool opaque = isOpaque(raster.get());
-    e.texture.texture = upload(raster.get(), opaque);
-    e.texture.opaque = e.texture.texture != nullptr && opaque;
+  if (ready.raster) {
+    e.texture.w = cairo_image_surface_get_width(ready.raster.get());
+    e.texture.h = cairo_image_surface_get_height(ready.raster.get());
+    e.texture.texture = upload(ready);
+    e.texture.opaque = e.texture.texture != nullptr && ready.opaque;
     e.texture.serial = uploads_;
     e.bytes = static_cast<std::uint64_t>(e.texture.w) * static_cast<std::uint64_t>(e.texture.h) * 4;
   }

@@ -30,6 +30,10 @@ class TextureCache {
 
   // The texture of `key`, made from `make()` the first time it is asked for.
   const Texture& get(const std::string& key, const std::function<Raster()>& make);
+  // Takes a raster made ready elsewhere (readyForUpload, another thread) as the texture of
+  // `key`, unless there is one. One made straight for a cache that blends premultiplied
+  // colour cannot be used and is let go: the art is rasterised again when asked for.
+  void adopt(const std::string& key, ReadyRaster ready);
   bool has(const std::string& key) const {
     return entries_.count(key) != 0;
   }
@@ -73,7 +77,8 @@ class TextureCache {
     std::uint64_t frame = 0;
     std::list<std::string>::iterator order;
   };
-  SDL_Texture* upload(cairo_surface_t* surface, bool opaque);
+  const Texture& store(const std::string& key, ReadyRaster ready);
+  SDL_Texture* upload(const ReadyRaster& ready);
   void evict();
 
   SDL_Renderer* renderer_;

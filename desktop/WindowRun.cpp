@@ -124,8 +124,14 @@ WindowRun::WindowRun(const app::CommandLine& commandLine)
   // says so. Full screen waits for the display's size.
   std::optional<OutputSize> guess;
   if (commandLine_.windowed) guess = OutputSize{Window::kWindowedWidth, Window::kWindowedHeight};
-  parts_->startup = std::make_unique<StartupWork>(
-      app::Game::defaultAssetDir(), app::Game::symbolsBuiltByName(gameOptions()), "Main", guess);
+  // The window's own surface (the presenter asked for unless told otherwise) is drawn by a
+  // renderer that blends straight alpha.
+  std::string ignored;
+  const bool straightAlpha =
+      presenterFromEnvironment(ignored).value_or(Presenter::Surface) == Presenter::Surface;
+  parts_->startup = std::make_unique<StartupWork>(app::Game::defaultAssetDir(),
+                                                  app::Game::symbolsBuiltByName(gameOptions()),
+                                                  "Main", guess, straightAlpha);
 }
 
 WindowRun::~WindowRun() = default;

@@ -38,10 +38,10 @@ struct Assets {
       std::filesystem::path(::testing::TempDir()) / ("keyhole-startup-" + std::to_string(getpid()));
 };
 
-std::set<std::string> keysOf(const std::map<std::string, Raster>& rasters) {
+std::set<std::string> keysOf(const std::map<std::string, ReadyRaster>& rasters) {
   std::set<std::string> keys;
-  for (const auto& [key, raster] : rasters) {
-    EXPECT_TRUE(raster) << key;
+  for (const auto& [key, ready] : rasters) {
+    EXPECT_TRUE(ready.raster) << key;
     keys.insert(key);
   }
   return keys;
@@ -62,19 +62,24 @@ TEST(StartupWorkTest, HandsOverTheArtOfTheRealSizeWhateverWasGuessed) {
   const std::set<std::string> want = {StageRenderer::artKey("square.svg", 640, 360),
                                       StageRenderer::artKey("dot.svg", 20, 20)};
   for (const auto& c : cases) {
-    StartupWork work(assets.dir, {"Main"}, "Main", c.guess);
+    StartupWork work(assets.dir, {"Main"}, "Main", c.guess, true);
     work.outputSize(c.real);
     std::string errors;
     const auto layout = work.layout(errors);
     ASSERT_TRUE(layout) << c.what << ": " << errors;
     EXPECT_NE(layout->find("Dot"), nullptr) << c.what;
-    EXPECT_EQ(keysOf(work.take()), want) << c.what;
+    const auto rasters = work.take();
+    EXPECT_EQ(keysOf(rasters), want) << c.what;
+    // Made ready for a renderer that blends straight alpha.
+    const auto dot = rasters.find(StageRenderer::artKey("dot.svg", 20, 20));
+    ASSERT_NE(dot, rasters.end()) << c.what;
+    EXPECT_TRUE(dot->second.straight) << c.what;
   }
 }
 
 TEST(StartupWorkTest, LayoutsThatDoNotHoldAreNamedAndNothingIsDrawn) {
   const Assets assets(std::string(kLayout) + "  child lost Nowhere 0 0\n");
-  StartupWork work(assets.dir, {"Main"}, "Main", OutputSize{1280, 720});
+  StartupWork work(assets.dir, {"Main"}, "Main", OutputSize{1280, 720}, true);
   std::string errors;
   EXPECT_FALSE(work.layout(errors));
   EXPECT_NE(errors.find("main.layout"), std::string::npos) << errors;
@@ -86,7 +91,7 @@ TEST(StartupWorkTest, LayoutsThatDoNotHoldAreNamedAndNothingIsDrawn) {
 TEST(StartupWorkTest, EndsWhenTheRealSizeNeverComes) {
   // A start that stops before the window opens (bad input, no display) must not hang here.
   const Assets assets(kLayout);
-  StartupWork work(assets.dir, {"Main"}, "Main", OutputSize{640, 360});
+  StartupWork work(assets.dir, {"Main"}, "Main", OutputSize{640, 360}, true);
   std::string errors;
   EXPECT_TRUE(work.layout(errors));
 }
