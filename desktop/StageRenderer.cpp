@@ -7,6 +7,7 @@
 #include "desktop/TextLanguage.h"
 #include "engine/Runtime.h"
 
+#include "/tmp/sq/mark.h"
 namespace desktop {
 namespace {
 
@@ -363,7 +364,7 @@ void StageRenderer::drawNode(engine::VisualNode& node, const Transform& parent,
         drawTexture(
             cache_.get(
                 textKey(node.text(), *style, lang, pw, ph),
-                [&] { return text_.rasterize(node.text(), *style, pw, ph, pxPerUnit, lang); }),
+                [&] { sqMark(("text " + node.text()).c_str()); auto r = text_.rasterize(node.text(), *style, pw, ph, pxPerUnit, lang); sqMark("text done"); return r; }),
             dst, flipX, flipY, t.alpha, clip);
       }
     }

@@ -169,10 +169,27 @@ std::string foldShapeOpacity(std::string_view svg) {
 }
 
 bool drawsThroughLayers(std::string_view svg) {
-  for (std::string_view layer : {" opacity=", " filter=", " mask=", "<style"}) {
-    if (svg.find(layer) != std::string_view::npos) return true;
+  auto layered = [](std::string_view part) {
+    for (std::string_view layer : {" opacity=", " filter=", " mask=", "<style"}) {
+      if (part.find(layer) != std::string_view::npos) return true;
+    }
+    return false;
+  };
+  // What a pattern holds is drawn into its tile, layers and all, which every band draws
+  // whole anyway: those layers are the tile's size, not the picture's.
+  size_t from = 0;
+  for (;;) {
+    const size_t open = svg.find("<pattern", from);
+    if (open == std::string_view::npos) return layered(svg.substr(from));
+    const size_t tagEnd = svg.find('>', open);
+    if (tagEnd == std::string_view::npos) return layered(svg.substr(from));
+    if (layered(svg.substr(from, tagEnd + 1 - from))) return true;
+    from = tagEnd + 1;
+    if (svg[tagEnd - 1] == '/') continue;  // <pattern .../> holds nothing
+    const size_t close = svg.find("</pattern>", from);
+    if (close == std::string_view::npos) return layered(svg.substr(from));
+    from = close;
   }
-  return false;
 }
 
 }  // namespace desktop

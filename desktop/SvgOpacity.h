@@ -16,8 +16,8 @@ namespace desktop {
 std::string foldShapeOpacity(std::string_view svg);
 
 // Whether (folded) art still has something librsvg draws through a layer of the whole
-// picture's size: an opacity, filter or mask left. Drawn in bands, each band would pay that
-// layer in full.
+// picture's size: an opacity, filter or mask left outside the patterns' tiles. Drawn in bands,
+// each band would pay that layer in full.
 bool drawsThroughLayers(std::string_view svg);
 
 }  // namespace desktop

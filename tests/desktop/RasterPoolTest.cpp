@@ -37,6 +37,7 @@ TEST(RasterPoolTest, BandedPicturesMatchPicturesDrawnWhole) {
   // Sizes that cut into bands of uneven height, and a small one drawn at once.
   expectSameAsWhole(kArt, {{"level1/bg_s1.svg", 1920, 1081},
                            {"ui/bg_play.svg", 1283, 727},
+                           {"ui/bg_loading.svg", 1280, 720},
                            {"level1/bar.svg", 200, 40}});
   // An element by id is moved to its own bounds before the band's offset.
   expectSameAsWhole(std::filesystem::path(KEYHOLE_DESKTOP_FIXTURE) / "art",

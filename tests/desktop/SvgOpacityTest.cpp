@@ -57,6 +57,27 @@ TEST(SvgOpacityTest, OnlyShapesWithOnePaintAreFolded) {
   }
 }
 
+TEST(SvgOpacityTest, LayersInsideAPatternAreTheTilesOnly) {
+  struct Case {
+    const char* name;
+    const char* svg;
+    bool layered;
+  };
+  const Case cases[] = {
+      {"a group's opacity", R"(<g opacity="0.5"><rect fill="red"/></g>)", true},
+      {"inside a pattern", R"(<pattern id="p"><g opacity="0.5"><rect/></g></pattern><rect/>)",
+       false},
+      {"a filter inside a pattern", R"svg(<pattern id="p"><rect filter="url(#f)"/></pattern>)svg",
+       false},
+      {"after the pattern closes",
+       R"(<pattern id="p"><g opacity="0.5"/></pattern><g opacity="0.5"><rect/></g>)", true},
+      {"after an empty pattern", R"(<pattern id="p"/><g opacity="0.5"><rect/></g>)", true},
+      {"a pattern left open", R"(<pattern id="p"><g opacity="0.5"><rect/></g>)", true},
+      {"a style sheet beside a pattern", R"(<pattern id="p"></pattern><style>g{}</style>)", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(drawsThroughLayers(c.svg), c.layered) << c.name;
+}
+
 Raster draw(const std::string& svg, int w, int h) {
   GError* error = nullptr;
   RsvgHandle* handle =
