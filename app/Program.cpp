@@ -7,7 +7,6 @@
 #include "app/WinnableRun.h"
 #include "engine/script/ScriptRunner.h"
 
-#include "/tmp/sq/mark.h"
 namespace app {
 namespace {
 
@@ -33,7 +32,6 @@ std::string notWithoutDrawing(const CommandLine& c) {
 }  // namespace
 
 int runProgram(const std::vector<std::string>& args, const DrawnRun& drawn) {
-  sqMark("main");
   auto commandLine = parseCommandLine(args);
   if (!commandLine.error.empty()) {
     std::cerr << "keyhole: " << commandLine.error << "\n" << usage();

@@ -10,7 +10,6 @@
 #include "desktop/Window.h"
 #include "desktop/WindowRun.h"
 
-#include "/tmp/sq/mark.h"
 namespace desktop {
 
 int run(const app::CommandLine& commandLine) {
@@ -38,16 +37,13 @@ int run(const app::CommandLine& commandLine) {
     // Made first: it starts reading the layouts and drawing the loading screen while SDL
     // opens the display, which takes tens of milliseconds.
     WindowRun window(commandLine);
-    sqMark("before sdl init");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       std::cerr
           << "keyhole: cannot open a window (" << SDL_GetError()
           << "); try `xvfb-run make play`, or `keyhole --screenshot FILE.png --script FILE`\n";
       return 1;
     }
-    sqMark("sdl init");
     status = window.exec();
-    sqMark("exec done");
   }
   // Sound still open was left for the process's end (MixerSound::endWithProcess).
   if (SDL_WasInit(SDL_INIT_AUDIO) != 0) {
@@ -55,7 +51,6 @@ int run(const app::CommandLine& commandLine) {
   } else {
     SDL_Quit();
   }
-  sqMark("quit done");
   return status;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "/tmp/sq/mark.h"
 namespace desktop {
 
 Session::Session(Window& window, engine::Runtime& runtime, StageRenderer& renderer,
@@ -162,11 +161,8 @@ void Session::draw() {
   window_.outputSize(w, h);
   drawnRevision_ = rt_.revision();
   dirty_ = false;
-  if (frames_ == 0) sqMark("draw start");
   renderer_.draw(rt_.stage(), w, h);
-  if (frames_ == 0) sqMark("drawn to surface");
   window_.present(renderer_.changed());
-  if (frames_ == 0) sqMark("presented");
   if (++frames_ == 1 && firstFrame_) firstFrame_();
 }
 

@@ -7,7 +7,6 @@
 #include "desktop/TextLanguage.h"
 #include "engine/Runtime.h"
 
-#include "/tmp/sq/mark.h"
 namespace desktop {
 namespace {
 
@@ -364,7 +363,7 @@ void StageRenderer::drawNode(engine::VisualNode& node, const Transform& parent,
         drawTexture(
             cache_.get(
                 textKey(node.text(), *style, lang, pw, ph),
-                [&] { sqMark(("text " + node.text()).c_str()); auto r = text_.rasterize(node.text(), *style, pw, ph, pxPerUnit, lang); sqMark("text done"); return r; }),
+                [&] { return text_.rasterize(node.text(), *style, pw, ph, pxPerUnit, lang); }),
             dst, flipX, flipY, t.alpha, clip);
       }
     }

@@ -8,7 +8,6 @@
 #include "desktop/SvgLibrary.h"
 #include "engine/Runtime.h"
 
-#include "/tmp/sq/mark.h"
 namespace desktop {
 
 StartupWork::StartupWork(std::filesystem::path assetDir, std::vector<std::string> createdByName,
@@ -54,9 +53,7 @@ void StartupWork::work(const std::filesystem::path& assetDir,
   std::shared_ptr<engine::Layout> layout = std::make_shared<engine::Layout>();
   std::string errors;
   try {
-    sqMark("pf: start");
     layout->loadFolder(assetDir / "layout");
-    sqMark("pf: loaded");
     layout->validate(createdByName);
   } catch (const engine::LayoutError& e) {
     errors = e.what();
@@ -69,7 +66,6 @@ void StartupWork::work(const std::filesystem::path& assetDir,
     layoutErrors_ = errors;
   }
   changed_.notify_all();
-  sqMark("pf: validated");
   // Nothing is drawn from layouts that do not hold together; the start says why.
   if (!layout) return;
   std::optional<OutputSize> drawnFor;
@@ -101,19 +97,16 @@ void StartupWork::rasterize(const std::filesystem::path& assetDir, const engine:
   SvgLibrary svg(assetDir / "art", quiet);
   // On workers of their own, a large picture in bands, as the game rasterises a scene: the
   // first frame waits for all of it.
-  sqMark("pf: jobs planned");
   RasterPool pool(svg.artDir(), svg.reports(), RasterPool::defaultThreads());
   pool.rasterize(
       jobs,
       [&](size_t i, Raster r) {
-        sqMark(("pf: ready " + jobs[i].art + " " + std::to_string(jobs[i].w) + "x" + std::to_string(jobs[i].h) + (svg.layered(jobs[i].art) ? " layered" : "")).c_str());
         if (!r) return;
         // Here, not on the main thread, which waits for all of it before the first frame.
         rasters_[StageRenderer::artKey(jobs[i].art, jobs[i].w, jobs[i].h)] =
             readyForUpload(std::move(r), straightAlpha);
       },
       [&svg](const std::string& art) { return svg.layered(art); });
-  sqMark("pf: rasterized");
 }
 
 }  // namespace desktop

@@ -34,7 +34,6 @@
 #include "engine/script/ScriptRunner.h"
 #include "platform/HeadlessPlatform.h"
 
-#include "/tmp/sq/mark.h"
 namespace desktop {
 namespace {
 
@@ -163,10 +162,8 @@ int WindowRun::exec() {
   // opened (the window is shown only once the game has started).
   const SDL_Rect bounds = Window::initialBounds(!commandLine_.windowed);
   p.startup->outputSize({bounds.w, bounds.h});
-  sqMark("exec start");
   p.window = Window::open(!commandLine_.windowed, error, *presenter);
   std::string layoutErrors;
-  sqMark("window open");
   p.layout = p.startup->layout(layoutErrors);
   if (!p.layout) {
     std::cerr << layoutErrors;
@@ -176,29 +173,20 @@ int WindowRun::exec() {
     std::cerr << error << "\n";
     return 1;
   }
-  sqMark("layouts checked");
   openServices();
-  sqMark("services");
   openDrawing();
-  sqMark("drawing");
   for (auto& [key, raster] : p.startup->take()) p.renderer->adopt(key, std::move(raster));
   p.startup.reset();
-  sqMark("prefetch taken");
   if (!startGame()) return 2;
-  sqMark("game");
   planLoading();
-  sqMark("planned");
 
   p.window->show();
-  sqMark("shown");
   p.session->drawIfChanged();
-  sqMark("drawn");
   if (p.recorder) {
     // A recording starts with everything loaded, as a replay does, so its times match.
     p.loader->step(std::chrono::hours(1));
   }
   const int status = scripted() ? playScripts() : play();
-  sqMark("played");
   if (timingStart()) reportMemory();
   p.sound->endWithProcess();
   return status;
