@@ -42,9 +42,19 @@ std::shared_ptr<const engine::Layout> StartupWork::layout(std::string& errors) {
   return layout_;
 }
 
-std::map<std::string, ReadyRaster> StartupWork::take() {
-  if (thread_.joinable()) thread_.join();
-  return std::move(rasters_);
+void StartupWork::handOver(const std::function<void(const std::string&, ReadyRaster)>& use) {
+  for (;;) {
+    std::map<std::string, ReadyRaster> batch;
+    bool last = false;
+    {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [this] { return finished_ || !ready_.empty(); });
+      batch.swap(ready_);
+      last = finished_;
+    }
+    for (auto& [key, ready] : batch) use(key, std::move(ready));
+    if (last) return;
+  }
 }
 
 void StartupWork::work(const std::filesystem::path& assetDir,
@@ -64,22 +74,27 @@ void StartupWork::work(const std::filesystem::path& assetDir,
     layoutRead_ = true;
     layout_ = layout;
     layoutErrors_ = errors;
+    // Nothing is drawn from layouts that do not hold together; the start says why.
+    finished_ = !layout;
   }
   changed_.notify_all();
-  // Nothing is drawn from layouts that do not hold together; the start says why.
   if (!layout) return;
-  std::optional<OutputSize> drawnFor;
-  if (guess) {
-    rasterize(assetDir, *layout, symbol, *guess, straightAlpha);
-    drawnFor = guess;
-  }
+  if (guess) rasterize(assetDir, *layout, symbol, *guess, straightAlpha);
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return size_ || abandoned_; });
-  if (!size_ || size_ == drawnFor) return;
-  const OutputSize size = *size_;
+  if (size_ && !(guess && *size_ == *guess)) {
+    // Drawn for a size the output does not have (or not drawn yet): draw for the real one.
+    const OutputSize size = *size_;
+    drawn_.clear();
+    lock.unlock();
+    rasterize(assetDir, *layout, symbol, size, straightAlpha);
+    lock.lock();
+  }
+  ready_.merge(drawn_);
+  drawn_.clear();
+  finished_ = true;
   lock.unlock();
-  rasters_.clear();
-  rasterize(assetDir, *layout, symbol, size, straightAlpha);
+  changed_.notify_all();
 }
 
 void StartupWork::rasterize(const std::filesystem::path& assetDir, const engine::Layout& layout,
@@ -103,8 +118,19 @@ void StartupWork::rasterize(const std::filesystem::path& assetDir, const engine:
       [&](size_t i, Raster r) {
         if (!r) return;
         // Here, not on the main thread, which waits for all of it before the first frame.
-        rasters_[StageRenderer::artKey(jobs[i].art, jobs[i].w, jobs[i].h)] =
-            readyForUpload(std::move(r), straightAlpha);
+        auto ready = readyForUpload(std::move(r), straightAlpha);
+        const std::string key = StageRenderer::artKey(jobs[i].art, jobs[i].w, jobs[i].h);
+        {
+          std::lock_guard lock(mutex_);
+          if (!forRealSize(size)) {
+            drawn_[key] = std::move(ready);
+            return;
+          }
+          ready_.merge(drawn_);
+          drawn_.clear();
+          ready_[key] = std::move(ready);
+        }
+        changed_.notify_all();
       },
       [&svg](const std::string& art) { return svg.layered(art); });
 }

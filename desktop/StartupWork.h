@@ -5,6 +5,7 @@
 
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -39,15 +40,21 @@ class StartupWork {
   void outputSize(OutputSize size);
   // Waits for the layouts: checked ones, or null with the reasons in `errors`.
   std::shared_ptr<const engine::Layout> layout(std::string& errors);
-  // Waits for the art (outputSize() must have been given) and hands over what was made for
-  // the real size, by StageRenderer::artKey.
-  std::map<std::string, ReadyRaster> take();
+  // Hands over the art made for the real size as it is done, each picture by its
+  // StageRenderer::artKey to `use` on the calling thread, so the first ones are taken in
+  // while the others are still drawn; returns when all are handed over. outputSize() must
+  // have been given.
+  void handOver(const std::function<void(const std::string&, ReadyRaster)>& use);
 
  private:
   void work(const std::filesystem::path& assetDir, const std::vector<std::string>& createdByName,
             const std::string& symbol, std::optional<OutputSize> guess, bool straightAlpha);
   void rasterize(const std::filesystem::path& assetDir, const engine::Layout& layout,
                  const std::string& symbol, OutputSize size, bool straightAlpha);
+  // Under the lock: whether pictures drawn for `size` are the ones to hand over.
+  bool forRealSize(OutputSize size) const {
+    return size_ && *size_ == size;
+  }
 
   std::mutex mutex_;
   std::condition_variable changed_;
@@ -55,8 +62,10 @@ class StartupWork {
   std::shared_ptr<const engine::Layout> layout_;
   std::string layoutErrors_;
   std::optional<OutputSize> size_;
-  bool abandoned_ = false;  // the size will never come
-  std::map<std::string, ReadyRaster> rasters_;
+  bool abandoned_ = false;                    // the size will never come
+  std::map<std::string, ReadyRaster> drawn_;  // for a guessed size not yet confirmed
+  std::map<std::string, ReadyRaster> ready_;  // for the real size, not yet handed over
+  bool finished_ = false;                     // nothing more will be ready
   std::thread thread_;
 };
 

@@ -175,13 +175,16 @@ int WindowRun::exec() {
   }
   openServices();
   openDrawing();
-  for (auto& [key, raster] : p.startup->take()) p.renderer->adopt(key, std::move(raster));
-  p.startup.reset();
+  p.startup->handOver([&p](const std::string& key, ReadyRaster ready) {
+    p.renderer->adopt(key, std::move(ready));
+  });
   if (!startGame()) return 2;
   planLoading();
 
   p.window->show();
   p.session->drawIfChanged();
+  // Its thread is done by now, or all but: what it made is handed over.
+  p.startup.reset();
   if (p.recorder) {
     // A recording starts with everything loaded, as a replay does, so its times match.
     p.loader->step(std::chrono::hours(1));

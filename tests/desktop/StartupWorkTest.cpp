@@ -38,6 +38,15 @@ struct Assets {
       std::filesystem::path(::testing::TempDir()) / ("keyhole-startup-" + std::to_string(getpid()));
 };
 
+std::map<std::string, ReadyRaster> handedOver(StartupWork& work) {
+  std::map<std::string, ReadyRaster> rasters;
+  work.handOver([&](const std::string& key, ReadyRaster ready) {
+    EXPECT_EQ(rasters.count(key), 0u) << key << " handed over twice";
+    rasters[key] = std::move(ready);
+  });
+  return rasters;
+}
+
 std::set<std::string> keysOf(const std::map<std::string, ReadyRaster>& rasters) {
   std::set<std::string> keys;
   for (const auto& [key, ready] : rasters) {
@@ -68,7 +77,7 @@ TEST(StartupWorkTest, HandsOverTheArtOfTheRealSizeWhateverWasGuessed) {
     const auto layout = work.layout(errors);
     ASSERT_TRUE(layout) << c.what << ": " << errors;
     EXPECT_NE(layout->find("Dot"), nullptr) << c.what;
-    const auto rasters = work.take();
+    const auto rasters = handedOver(work);
     EXPECT_EQ(keysOf(rasters), want) << c.what;
     // Made ready for a renderer that blends straight alpha.
     const auto dot = rasters.find(StageRenderer::artKey("dot.svg", 20, 20));
@@ -85,7 +94,7 @@ TEST(StartupWorkTest, LayoutsThatDoNotHoldAreNamedAndNothingIsDrawn) {
   EXPECT_NE(errors.find("main.layout"), std::string::npos) << errors;
   EXPECT_NE(errors.find("Nowhere"), std::string::npos) << errors;
   work.outputSize({1280, 720});
-  EXPECT_TRUE(work.take().empty());
+  EXPECT_TRUE(handedOver(work).empty());
 }
 
 TEST(StartupWorkTest, EndsWhenTheRealSizeNeverComes) {
