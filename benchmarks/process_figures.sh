@@ -17,7 +17,9 @@ stop_server() { if [[ -n $xvfb ]]; then kill "$xvfb"; wait "$xvfb" 2>/dev/null |
 trap 'stop_server; rm -rf "$work"' EXIT
 start_server() {  # start_server WxH
   stop_server
-  Xvfb "$display" -nolisten tcp -screen 0 "${1}x24" >/dev/null 2>&1 &
+  # -noreset: by default Xvfb starts itself afresh each time its last client leaves, and the
+  # next game to connect waits for that (about 45 ms here); a desktop's X server does not.
+  Xvfb "$display" -nolisten tcp -noreset -screen 0 "${1}x24" >/dev/null 2>&1 &
   xvfb=$!
   for _ in $(seq 50); do
     [[ -S /tmp/.X11-unix/X${display#:} ]] && break
