@@ -1,5 +1,7 @@
 #include "desktop/StartupWork.h"
 
+#include <cmath>
+#include <functional>
 #include <sstream>
 
 #include "desktop/ContentLoader.h"
@@ -12,6 +14,7 @@ namespace desktop {
 
 StartupWork::StartupWork(std::filesystem::path assetDir, std::vector<std::string> createdByName,
                          std::string symbol, std::optional<OutputSize> guess, bool straightAlpha) {
+  textThread_ = std::thread([this, symbol, guess] { warmText(symbol, guess); });
   thread_ =
       std::thread([this, assetDir = std::move(assetDir), createdByName = std::move(createdByName),
                    symbol = std::move(symbol), guess,
@@ -25,6 +28,12 @@ StartupWork::~StartupWork() {
   }
   changed_.notify_all();
   if (thread_.joinable()) thread_.join();
+  if (textThread_.joinable()) textThread_.join();
+}
+
+std::unique_ptr<TextRasterizer> StartupWork::takeText() {
+  if (textThread_.joinable()) textThread_.join();
+  return std::move(text_);
 }
 
 void StartupWork::outputSize(OutputSize size) {
@@ -55,6 +64,40 @@ void StartupWork::handOver(const std::function<void(const std::string&, ReadyRas
     for (auto& [key, ready] : batch) use(key, std::move(ready));
     if (last) return;
   }
+}
+
+void StartupWork::warmText(const std::string& symbol, std::optional<OutputSize> guess) {
+  text_ = std::make_unique<TextRasterizer>();
+  std::shared_ptr<const engine::Layout> layout;
+  OutputSize size;
+  {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return (layoutRead_ && (guess || size_)) || abandoned_; });
+    if (!layout_ || abandoned_) return;
+    layout = layout_;
+    size = guess ? *guess : *size_;
+  }
+  // Fonts are found and opened, per size, on first use: the loading screen's text fields get
+  // the first text they show at their size, in the fonts most languages draw with.
+  const double kx = size.w / static_cast<double>(engine::Runtime::kStageWidth);
+  const double ky = size.h / static_cast<double>(engine::Runtime::kStageHeight);
+  // Each child in its start state, as built.
+  std::function<void(const engine::Symbol&, int, float, float, int)> visit =
+      [&](const engine::Symbol& s, int state, float sx, float sy, int depth) {
+        if (s.text && !s.box.empty()) {
+          const int pw = StageRenderer::rasterSize(s.box.w, kx, sx);
+          const int ph = StageRenderer::rasterSize(s.box.h, ky, sy);
+          text_->rasterize("0%", *s.text, pw, ph, ph / static_cast<double>(s.box.h), "en");
+        }
+        if (depth >= engine::Layout::kMaxNesting) return;
+        for (const auto& c : s.children) {
+          if (!c.presentIn(state)) continue;
+          if (const auto* child = layout->find(c.symbol)) {
+            visit(*child, c.state, sx * std::abs(c.scaleX), sy * std::abs(c.scaleY), depth + 1);
+          }
+        }
+      };
+  if (const auto* root = layout->find(symbol)) visit(*root, 1, 1, 1, 0);
 }
 
 void StartupWork::work(const std::filesystem::path& assetDir,

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "desktop/Raster.h"
+#include "desktop/TextRasterizer.h"
 #include "engine/Layout.h"
 
 namespace desktop {
@@ -30,6 +31,7 @@ class StartupWork {
   // then rasterises the art of the first state of `symbol` (and of everything it holds) for
   // the output size: `guess` at once, if given, else the size given to outputSize(). Each
   // picture is made ready for upload (readyForUpload, with `straightAlpha`) as it is done.
+  // Beside it, a text rasteriser loads the fonts of `symbol`'s text fields.
   StartupWork(std::filesystem::path assetDir, std::vector<std::string> createdByName,
               std::string symbol, std::optional<OutputSize> guess, bool straightAlpha);
   ~StartupWork();
@@ -45,10 +47,14 @@ class StartupWork {
   // while the others are still drawn; returns when all are handed over. outputSize() must
   // have been given.
   void handOver(const std::function<void(const std::string&, ReadyRaster)>& use);
+  // The text rasteriser, its fonts loaded (the first text drawn on the main thread would
+  // otherwise wait for them); waits for it.
+  std::unique_ptr<TextRasterizer> takeText();
 
  private:
   void work(const std::filesystem::path& assetDir, const std::vector<std::string>& createdByName,
             const std::string& symbol, std::optional<OutputSize> guess, bool straightAlpha);
+  void warmText(const std::string& symbol, std::optional<OutputSize> guess);
   void rasterize(const std::filesystem::path& assetDir, const engine::Layout& layout,
                  const std::string& symbol, OutputSize size, bool straightAlpha);
   // Under the lock: whether pictures drawn for `size` are the ones to hand over.
@@ -66,7 +72,9 @@ class StartupWork {
   std::map<std::string, ReadyRaster> drawn_;  // for a guessed size not yet confirmed
   std::map<std::string, ReadyRaster> ready_;  // for the real size, not yet handed over
   bool finished_ = false;                     // nothing more will be ready
+  std::unique_ptr<TextRasterizer> text_;
   std::thread thread_;
+  std::thread textThread_;
 };
 
 }  // namespace desktop

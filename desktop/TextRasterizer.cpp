@@ -84,7 +84,8 @@ struct TextRasterizer::Placed {
 };
 
 TextRasterizer::TextRasterizer() {
-  context_ = pango_font_map_create_context(pango_cairo_font_map_get_default());
+  fontMap_ = pango_cairo_font_map_new();
+  context_ = pango_font_map_create_context(fontMap_);
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
   // Unhinted metrics: a text measures the same at every scale, so fitting is predictable.
@@ -97,6 +98,7 @@ TextRasterizer::TextRasterizer() {
 TextRasterizer::~TextRasterizer() {
   for (auto& [key, desc] : fonts_) pango_font_description_free(desc);
   g_object_unref(context_);
+  g_object_unref(fontMap_);
 }
 
 PangoFontDescription* TextRasterizer::font(const std::string& lang, bool bold) {

@@ -9,6 +9,7 @@
 #include "engine/Layout.h"
 
 typedef struct _PangoContext PangoContext;
+typedef struct _PangoFontMap PangoFontMap;
 typedef struct _PangoFontDescription PangoFontDescription;
 typedef struct _PangoLayout PangoLayout;
 
@@ -25,6 +26,8 @@ struct TextFit {
 
 class TextRasterizer {
  public:
+  // With a font map of its own (not the thread's default one): made and warmed on one thread,
+  // it may be handed to another and used there, by one thread at a time.
   TextRasterizer();
   ~TextRasterizer();
   TextRasterizer(const TextRasterizer&) = delete;
@@ -50,6 +53,7 @@ class TextRasterizer {
                double pxPerUnit, const std::string& lang);
   PangoFontDescription* font(const std::string& lang, bool bold);
 
+  PangoFontMap* fontMap_ = nullptr;
   PangoContext* context_ = nullptr;
   std::map<std::string, PangoFontDescription*> fonts_;
 };

@@ -291,7 +291,7 @@ void WindowRun::openDrawing() {
   p.svg = std::make_unique<SvgLibrary>(app::Game::defaultAssetDir() / "art", std::cerr);
   p.pool =
       std::make_unique<RasterPool>(p.svg->artDir(), p.svg->reports(), RasterPool::defaultThreads());
-  p.text = std::make_unique<TextRasterizer>();
+  p.text = p.startup->takeText();
   int w = 0, h = 0;
   p.window->outputSize(w, h);
   p.cache = std::make_unique<TextureCache>(p.window->renderer(), artBudget(w, h).textures);
