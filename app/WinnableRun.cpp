@@ -1,5 +1,7 @@
 #include "app/WinnableRun.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <fstream>
 #include <iostream>
@@ -42,6 +44,9 @@ int checkWinnable(const CommandLine& commandLine) {
     }
     for (std::string line; std::getline(in, line);) prefix.push_back(line);
   }
+  // The checker saves rooms of a few hundred KB by the million: from the heap, not each mapped
+  // afresh (and faulted in page by page) as blocks that large otherwise are.
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
   const unsigned threads = commandLine.threads != 0
                                ? commandLine.threads
                                : std::max(1u, std::thread::hardware_concurrency());

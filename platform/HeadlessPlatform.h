@@ -1,7 +1,10 @@
-// The platform of a headless run: recording services, a seeded random source, a file store.
+// The platform of a headless run: recording services, a seeded random source, a file store (or,
+// without a folder, records kept in memory).
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 
 #include "engine/Runtime.h"
 #include "engine/services/RecordingServices.h"
@@ -10,12 +13,17 @@
 namespace platform {
 
 struct HeadlessPlatform {
-  HeadlessPlatform(const std::filesystem::path& profileDir, std::uint32_t seed, bool arm = false)
-      : app(log, arm), random(seed), store(profileDir) {}
+  HeadlessPlatform(const std::optional<std::filesystem::path>& profileDir, std::uint32_t seed,
+                   bool arm = false)
+      : app(log, arm),
+        random(seed),
+        store(profileDir ? std::unique_ptr<engine::KeyValueStore>(
+                               std::make_unique<FileKeyValueStore>(*profileDir))
+                         : std::make_unique<engine::MemoryKeyValueStore>()) {}
 
   engine::ServiceSet services() {
-    return engine::ServiceSet{&sound,  &browser, &app,   &bannerAds, &videoAds,
-                              &rating, &random,  &store, &effects};
+    return engine::ServiceSet{&sound,  &browser, &app,        &bannerAds, &videoAds,
+                              &rating, &random,  store.get(), &effects};
   }
 
   // What a script says a service reported back: "ads2" "shown"|"hidden", "rating" "rated".
@@ -41,7 +49,7 @@ struct HeadlessPlatform {
   engine::RecordingVideoAds videoAds{log};
   engine::RecordingRating rating{log};
   engine::SeededRandom random;
-  FileKeyValueStore store;
+  std::unique_ptr<engine::KeyValueStore> store;
 };
 
 }  // namespace platform

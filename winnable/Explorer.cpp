@@ -15,6 +15,7 @@
 #include <unordered_map>
 
 #include "room/NumberedName.h"
+#include "winnable/RoomSlot.h"
 
 namespace winnable {
 namespace {
@@ -36,6 +37,24 @@ class Interner {
   std::vector<const std::string*> texts_;
 };
 
+// Lists of texts stored once and named by number: most states share their action's lines, and
+// many what they have had.
+class ListInterner {
+ public:
+  std::uint32_t id(std::vector<std::uint32_t> list) {
+    auto [it, added] = ids_.emplace(std::move(list), static_cast<std::uint32_t>(lists_.size()));
+    if (added) lists_.push_back(&it->first);
+    return it->second;
+  }
+  const std::vector<std::uint32_t>& list(std::uint32_t id) const {
+    return *lists_[id];
+  }
+
+ private:
+  std::map<std::vector<std::uint32_t>, std::uint32_t> ids_;
+  std::vector<const std::vector<std::uint32_t>*> lists_;
+};
+
 // A snapshot by two independent 64-bit hashes: a collision among a million states is far less
 // likely than a fault of the machine.
 struct Key {
@@ -53,16 +72,16 @@ Key keyOf(const std::string& snapshot) {
   return {std::hash<std::string>{}(snapshot), fnv};
 }
 
-// Rooms kept standing in states of the next depth, some 100 KB each; beyond them, states
+// Rooms saved for states of the next depth, some 100 KB each; beyond this many bytes, states
 // replay their path.
-constexpr std::size_t kLiveRoomLimit = 20000;
+constexpr std::size_t kSavedRoomBytes = std::size_t{6} << 30;
 
 // A state, reached from its parent by one action; the first path found is a shortest one.
 struct State {
   int parent = -1;
-  std::vector<std::uint32_t> via;  // the action's script lines
+  std::uint32_t via = 0;  // the action's script lines
   std::uint32_t scene = 0;
-  std::vector<std::uint32_t> had;  // sorted
+  std::uint32_t had = 0;  // the flags set and items held, sorted
   bool won = false;
   bool expanded = false;
   std::vector<int> next;
@@ -101,24 +120,19 @@ Content tableContent(const room::Room& room) {
   return c;
 }
 
-// What one action led to, kept small: a depth of level 1 has a hundred thousand of them.
+// What one action led to, kept small: a depth of level 1 has a hundred thousand of them. Of a
+// state known already, only its key; of a new one, what the state records.
 struct Outcome {
-  PlayerAction action;
   Key key;
+  bool fresh = false;
+  std::vector<std::string> lines;  // the action's
   bool won = false;
   std::string scene;
   std::vector<std::string> had;
-  // The room standing in the state it led to, handed on to that state's expansion so that it
-  // need not be rebuilt there; none when the room went on to other actions.
-  std::unique_ptr<RoomProbe> room;
+  // The room as the action left it, saved for that state's expansion so that it need not be
+  // rebuilt there.
+  std::shared_ptr<const RoomSlot::Saved> room;
 };
-
-Outcome outcomeOf(const RoomProbe& probe, PlayerAction action, const std::string& snapshot) {
-  const auto had = probe.had();
-  action.label.clear();
-  return {std::move(action),    keyOf(snapshot),          probe.exitReached(),
-          probe.room().scene(), {had.begin(), had.end()}, nullptr};
-}
 
 // Everything tried from one state: the actions that changed it, and those that failed.
 struct Expansion {
@@ -128,108 +142,83 @@ struct Expansion {
   std::size_t built = 0;
 };
 
-// A room in a state, as far as the next action can tell: its snapshot; and what the snapshot
-// leaves out that a room kept standing could differ in from one built afresh by the state's
-// path: the bar's page (an item action's paging presses depend on it), how many random numbers
-// it has drawn, and whether anything runs on its clock (a running game's phase would depend on
-// how long the room has stood there).
-struct Standing {
-  std::string snapshot;
-  int page = 0;
-  long draws = 0;
-  bool settled = false;
-  bool operator==(const Standing&) const = default;
-};
-Standing standingOf(const RoomProbe& probe) {
-  return {probe.snapshot(), probe.room().bar().page(), probe.randomDraws(), probe.settled()};
-}
-
-// What a snapshot says of the flags, counters and items held: an action that changed them
-// cannot be undone by going back, so its room is handed on instead.
-std::string progressOf(const std::string& snapshot) {
-  std::string out;
-  std::istringstream in(snapshot);
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("flags", 0) == 0 || line.rfind("counters", 0) == 0 ||
-        line.rfind("items", 0) == 0) {
-      out += line;
-      out += '\n';
-    }
-  }
-  return out;
-}
-
-// Expands one state on a room standing in it: the room handed on by the action that led there,
-// or one built afresh that replays the state's path. A room that an action took elsewhere is
-// brought back by its back button where that undoes the action, or handed on to the state it
-// is in now; otherwise the next action gets a room built afresh.
+// Expands one state on this thread's room slot: the room saved by the action that led there, or
+// one built afresh that replays the state's path. Before every further action the room is put
+// back as it was in the state, byte for byte, so every action starts from the same room.
 struct Expander {
-  const RoomSource& source;
+  RoomSlot& slot;
   std::function<std::vector<std::string>()> path;
-  // Whether a room standing in the given state is worth handing on (a state not known yet).
-  std::function<bool(const Key&)> handOn;
+  // Whether a state is known already (read while no thread adds states).
+  std::function<bool(const Key&)> known;
+  // Whether memory is left to save a room for a new state.
+  std::function<bool()> roomForMore;
+  std::atomic<std::size_t>& savedBytes;
+  // The elements this thread's actions used with effect.
+  std::set<std::string>& used;
   bool reuse = true;
 
-  std::unique_ptr<RoomProbe> rebuilt(Expansion& e) const {
+  void rebuild(Expansion& e) const {
     ++e.built;
-    auto probe = std::make_unique<RoomProbe>(source);
-    probe->run(path());
-    return probe;
+    slot.build();
+    slot.run(path());
   }
 
-  // Brings the room back into `here` by the given lines; false (the room is lost) if it is then
-  // not indistinguishable from a room built into `here` by its path.
-  static bool restored(RoomProbe& probe, const std::vector<std::string>& lines,
-                       const Standing& here) {
-    return probe.run(lines) && probe.run(probe.pageTo(here.page)) && standingOf(probe) == here;
+  void markUsed(const PlayerAction& action) const {
+    used.insert(action.element);
+    // A puzzle played through room hotspots (level 3's lights) uses them too.
+    if (action.kind != PlayerAction::Kind::Puzzle) return;
+    for (const auto& line : action.lines) {
+      if (line.rfind("press ", 0) == 0) used.insert(lastName(line.substr(6)));
+    }
   }
 
-  Expansion expand(std::unique_ptr<RoomProbe> probe) const {
+  Expansion expand(const RoomSlot::Saved* saved) const {
     Expansion e;
-    if (probe == nullptr) probe = rebuilt(e);
-    const Standing here = standingOf(*probe);
-    const auto offered = probe->actions();
-    const std::string backButton = probe->room().params().backButton;
+    if (saved != nullptr && reuse && slot.saves(*saved)) {
+      slot.restore(*saved);
+    } else {
+      rebuild(e);
+    }
+    const std::string here = slot.snapshot();
+    const auto offered = slot.actions();
+    // With rooms kept, the state's room is saved once and put back before each action; without,
+    // every action gets a room built afresh by the state's path.
+    const bool keep = reuse && offered.size() > 1;
+    if (keep) slot.keep();
     for (std::size_t n = 0; n < offered.size(); ++n) {
       const PlayerAction& offer = offered[n];
-      if (probe == nullptr) probe = rebuilt(e);
+      if (n > 0) {
+        if (keep) {
+          slot.putBackKept();
+        } else {
+          rebuild(e);
+        }
+      }
       ++e.tried;
-      std::string error;
-      if (!probe->run(offer.lines, &error)) {
+      if (auto error = slot.run(offer.lines)) {
         // A puzzle that cannot be solved from here (a timing game whose lever no longer starts
         // it) is simply not on offer; anything else the runner refuses is a fault.
         if (offer.kind != PlayerAction::Kind::Puzzle) {
-          e.failed.push_back(offer.label + ": " + error);
-        }
-        probe.reset();
-        continue;
-      }
-      const Standing after = standingOf(*probe);
-      // Only a settled room is kept for another state or brought back into this one: a game
-      // running on its clock would be in another phase than in a room built afresh.
-      const bool keep = reuse && here.settled;
-      if (after.snapshot == here.snapshot) {
-        // Nothing changed; an item action may have paged the bar.
-        if (offer.kind == PlayerAction::Kind::UseItem && (!keep || !restored(*probe, {}, here))) {
-          probe.reset();
+          e.failed.push_back(offer.label + ": " + *error);
         }
         continue;
       }
-      Outcome o = outcomeOf(*probe, offer, after.snapshot);
-      const bool last = n + 1 == offered.size();
-      const std::vector<std::string> back =
-          probe->exitReached() ? std::vector<std::string>{} : probe->backLines();
-      if (!keep || !after.settled) {
-        probe.reset();
-      } else if (!last && !back.empty() && offer.element != backButton &&
-                 progressOf(after.snapshot) == progressOf(here.snapshot)) {
-        // Only where the player stands changed (a move between views other than back itself):
-        // going back undoes it.
-        if (!restored(*probe, back, here)) probe.reset();
-      } else if (!o.won && handOn(o.key)) {
-        o.room = std::move(probe);
-      } else {
-        probe.reset();
+      const std::string snapshot = slot.snapshot();
+      if (snapshot == here) continue;
+      markUsed(offer);
+      Outcome o;
+      o.key = keyOf(snapshot);
+      if (!known(o.key)) {
+        RoomSlot::Observation seen = slot.observe();
+        o.fresh = true;
+        o.lines = offer.lines;
+        o.won = seen.won;
+        o.scene = std::move(seen.scene);
+        o.had = std::move(seen.had);
+        if (reuse && !o.won && roomForMore()) {
+          o.room = slot.save();
+          savedBytes += o.room->memory();
+        }
       }
       e.outcomes.push_back(std::move(o));
     }
@@ -243,6 +232,7 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
   Report report;
   report.fromCheckpoint = !options.prefix.empty();
   Interner texts;
+  ListInterner lists;
   std::vector<State> states;
   std::unordered_map<Key, int, KeyHash> index;
   std::set<std::string> scenesSeen, used, failed;
@@ -256,7 +246,7 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
     }
     std::vector<std::string> lines;
     for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
-      for (auto line : (*it)->via) lines.push_back(texts.text(line));
+      for (auto line : lists.list((*it)->via)) lines.push_back(texts.text(line));
     }
     return lines;
   };
@@ -265,11 +255,14 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
     if (added) {
       State s;
       s.parent = parent;
-      for (const auto& line : o.action.lines) s.via.push_back(texts.id(line));
+      std::vector<std::uint32_t> via, had;
+      for (const auto& line : o.lines) via.push_back(texts.id(line));
+      for (const auto& h : o.had) had.push_back(texts.id(h));
+      std::sort(had.begin(), had.end());
+      s.via = lists.id(std::move(via));
+      s.had = lists.id(std::move(had));
       s.won = o.won;
       s.scene = texts.id(o.scene);
-      for (const auto& h : o.had) s.had.push_back(texts.id(h));
-      std::sort(s.had.begin(), s.had.end());
       scenesSeen.insert(o.scene);
       states.push_back(std::move(s));
     }
@@ -277,6 +270,8 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
   };
 
   {
+    // Built on the heap, before any room slot: what a level builds once for all its rooms is
+    // built here, outside every arena.
     RoomProbe probe(source);
     content = tableContent(probe.room());
     std::string error;
@@ -284,20 +279,22 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
       report.failedActions.push_back("the prefix: " + error);
       return report;
     }
-    PlayerAction start;
-    start.lines = options.prefix;
-    add(outcomeOf(probe, std::move(start), probe.snapshot()), -1);
+    const auto had = probe.had();
+    add({keyOf(probe.snapshot()), true, options.prefix, probe.exitReached(), probe.room().scene(),
+         std::vector<std::string>(had.begin(), had.end()), nullptr},
+        -1);
   }
   // Breadth first, one depth at a time: the states of a depth are expanded side by side, each
-  // on rooms of its own, and their outcomes are taken in order, so the numbering (and with it
-  // the shortest dead end reported) does not depend on the threads.
+  // worker on a room slot of its own, and their outcomes are taken in order, so the numbering
+  // (and with it the shortest dead end reported) does not depend on the threads.
   report.complete = true;
   const unsigned threads = std::max(1u, options.threads);
-  // Rooms standing in a state of the next depth, by the state's place in it (a room takes
-  // some 100 KB; beyond the limit states replay their path).
-  std::vector<std::unique_ptr<RoomProbe>> live;
-  std::atomic<std::size_t> liveRooms{0};
-  live.resize(states.size());
+  std::vector<std::unique_ptr<RoomSlot>> slots;
+  for (unsigned t = 0; t < threads; ++t) slots.push_back(std::make_unique<RoomSlot>(source));
+  // Rooms saved in states of the next depth, by the state's place in it.
+  std::vector<std::shared_ptr<const RoomSlot::Saved>> saved(states.size());
+  std::atomic<std::size_t> savedBytes{0};
+  std::vector<std::set<std::string>> usedBy(threads);
   for (size_t begin = 0; begin < states.size();) {
     const size_t end = states.size();
     if (options.stateLimit != 0 && end >= options.stateLimit) {
@@ -305,32 +302,52 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
       break;
     }
     std::vector<Expansion> results(end - begin);
-    std::atomic<size_t> nextJob{0};
-    auto work = [&] {
-      for (size_t job; (job = nextJob++) < results.size();) {
-        const size_t i = begin + job;
-        if (states[i].won) continue;
-        const Expander expander{source, [&] { return pathOf(static_cast<int>(i)); },
-                                [&](const Key& k) {
-                                  // Read while no thread adds states: the index changes only
-                                  // between depths.
-                                  if (index.count(k) != 0) return false;
-                                  if (liveRooms.fetch_add(1) < kLiveRoomLimit) return true;
-                                  --liveRooms;
-                                  return false;
-                                },
-                                options.reuseRooms};
-        std::unique_ptr<RoomProbe> room = std::move(live[job]);
-        if (room != nullptr) --liveRooms;
-        results[job] = expander.expand(std::move(room));
+    // A saved room can only be put back into the slot that saved it: each worker takes the
+    // states its slot saved rooms for first, then those without a room, then, once both are
+    // done, others' (replaying their path instead).
+    std::vector<std::vector<size_t>> queues(threads + 1);
+    for (size_t job = 0; job < results.size(); ++job) {
+      size_t q = threads;
+      for (unsigned t = 0; t < threads && saved[job] != nullptr; ++t) {
+        if (slots[t]->saves(*saved[job])) q = t;
+      }
+      queues[q].push_back(job);
+    }
+    std::vector<std::atomic<size_t>> cursors(threads + 1);
+    for (auto& c : cursors) c = 0;
+    auto work = [&](unsigned self) {
+      RoomSlot& slot = *slots[self];
+      const Expander expander{slot,
+                              {},
+                              // Read while no thread adds states: the index changes only
+                              // between depths.
+                              [&](const Key& k) { return index.count(k) != 0; },
+                              [&] { return savedBytes < kSavedRoomBytes; },
+                              savedBytes,
+                              usedBy[self],
+                              options.reuseRooms};
+      std::vector<unsigned> order{self, threads};
+      for (unsigned t = 1; t < threads; ++t) order.push_back((self + t) % threads);
+      for (unsigned q : order) {
+        for (size_t k; (k = cursors[q]++) < queues[q].size();) {
+          const size_t job = queues[q][k];
+          const size_t i = begin + job;
+          if (states[i].won) continue;
+          Expander mine = expander;
+          mine.path = [&] { return pathOf(static_cast<int>(i)); };
+          results[job] = mine.expand(saved[job].get());
+          if (saved[job] != nullptr) {
+            savedBytes -= saved[job]->memory();
+            slot.recycle(std::move(saved[job]));
+          }
+        }
       }
     };
     std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
-    work();
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work, t);
+    work(0);
     for (auto& t : pool) t.join();
-    live.clear();
-    std::vector<std::unique_ptr<RoomProbe>> handedOn;
+    std::vector<std::shared_ptr<const RoomSlot::Saved>> handedOn;
     for (size_t job = 0; job < results.size(); ++job) {
       const size_t i = begin + job;
       if (states[i].won) continue;
@@ -339,14 +356,7 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
       report.roomsBuilt += e.built;
       failed.insert(e.failed.begin(), e.failed.end());
       for (auto& o : e.outcomes) {
-        used.insert(o.action.element);
-        // A puzzle played through room hotspots (level 3's lights) uses them too.
-        if (o.action.kind == PlayerAction::Kind::Puzzle) {
-          for (const auto& line : o.action.lines) {
-            if (line.rfind("press ", 0) == 0) used.insert(lastName(line.substr(6)));
-          }
-        }
-        std::unique_ptr<RoomProbe> room = std::move(o.room);
+        auto room = std::move(o.room);
         const size_t before = states.size();
         const int j = add(std::move(o), static_cast<int>(i));
         states[i].next.push_back(j);
@@ -355,15 +365,17 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
           handedOn.resize(states.size() - end);
           handedOn.back() = std::move(room);
         } else if (room != nullptr) {
-          --liveRooms;
+          savedBytes -= room->memory();
         }
       }
       states[i].expanded = true;
     }
-    live = std::move(handedOn);
-    live.resize(states.size() - end);
+    saved = std::move(handedOn);
+    saved.resize(states.size() - end);
     begin = end;
   }
+
+  for (const auto& u : usedBy) used.insert(u.begin(), u.end());
 
   // Backwards from the exit: every state that can still reach it.
   std::vector<std::vector<int>> into(states.size());
@@ -406,11 +418,12 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
     for (const auto& s : states) {
       if (!s.won) continue;
       if (first) {
-        needed = s.had;
+        needed = lists.list(s.had);
         first = false;
       } else {
         std::erase_if(needed, [&](std::uint32_t h) {
-          return !std::binary_search(s.had.begin(), s.had.end(), h);
+          const auto& had = lists.list(s.had);
+          return !std::binary_search(had.begin(), had.end(), h);
         });
       }
     }
@@ -421,7 +434,8 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
     while (!queue.empty()) {
       const auto& s = states[static_cast<size_t>(queue.front())];
       queue.pop_front();
-      canHave.insert(s.had.begin(), s.had.end());
+      const auto& had = lists.list(s.had);
+      canHave.insert(had.begin(), had.end());
       for (int j : s.next) {
         if (!seen[static_cast<size_t>(j)]) {
           seen[static_cast<size_t>(j)] = true;
@@ -457,7 +471,7 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
     const State& s = states[static_cast<size_t>(i)];
     if (s.won) return lines;
     lines.push_back("expect scene " + texts.text(s.scene));
-    for (auto h : s.had) {
+    for (auto h : lists.list(s.had)) {
       const std::string& name = texts.text(h);
       if (name.rfind("item ", 0) != 0) lines.push_back("expect field room." + name + " true");
     }

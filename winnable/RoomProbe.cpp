@@ -1,6 +1,7 @@
 #include "winnable/RoomProbe.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/script/ScriptTarget.h"
 #include "room/DetachedRoomHost.h"
@@ -77,14 +78,39 @@ bool runnerReaches(const engine::VisualNode& n) {
   return true;
 }
 
+// A snapshot's text, put together without a stream: a level's proof writes millions of them.
+struct SnapshotText {
+  std::string text;
+  SnapshotText& operator<<(const std::string& t) {
+    text += t;
+    return *this;
+  }
+  SnapshotText& operator<<(const char* t) {
+    text += t;
+    return *this;
+  }
+  SnapshotText& operator<<(char c) {
+    text += c;
+    return *this;
+  }
+  SnapshotText& operator<<(long long v) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    text.append(digits, end);
+    return *this;
+  }
+  SnapshotText& operator<<(int v) {
+    return *this << static_cast<long long>(v);
+  }
+};
+
 std::string wait() {
   return "wait " + std::to_string(RoomProbe::kSettle);
 }
 
 }  // namespace
 
-RoomProbe::RoomProbe(const RoomSource& source)
-    : source_(source), platform_(std::filesystem::path(), 1) {
+RoomProbe::RoomProbe(const RoomSource& source) : source_(source), platform_(std::nullopt, 1) {
   host_ = std::make_unique<Host>(platform_.random);
   runtime_ = std::make_unique<engine::Runtime>(*source.layout, platform_.services());
   source.registerClasses(runtime_->classes(), *host_);
@@ -288,7 +314,8 @@ std::vector<PlayerAction> RoomProbe::actions() const {
 std::string RoomProbe::snapshot() const {
   if (exitReached()) return "won";
   const room::Room& r = room();
-  std::ostringstream o;
+  SnapshotText o;
+  o.text.reserve(4096);
   o << "scene " << r.scene() << "\nflags";
   for (const auto& [name, on] : r.flags().allFlags()) {
     if (on) o << ' ' << name;
@@ -325,41 +352,42 @@ std::string RoomProbe::snapshot() const {
     note(*c);
     c->forEachDescendant(note);
   }
-  auto describe = [&o](const engine::VisualNode& n) {
-    o << '\n'
-      << n.path() << ' ' << n.state() << (n.visible() ? "" : " hidden")
-      << (n.hasHandlers(engine::PointerType::Down) ? " down" : "")
-      << (n.hasHandlers(engine::PointerType::Click) ? " click" : "");
+  // Each element by its depth and name, in the tree's order (which names its path), with its
+  // state, visibility and armed handlers. The puzzles' insides are left out of the scene's own
+  // elements: a puzzle is one action, solved from whatever its widget shows.
+  auto describe = [&](const engine::VisualNode& top, bool skipPuzzles) {
+    std::vector<std::pair<const engine::VisualNode*, int>> stack{{&top, 1}};
+    while (!stack.empty()) {
+      const auto [n, depth] = stack.back();
+      stack.pop_back();
+      if (skipPuzzles && std::any_of(source_.puzzles.begin(), source_.puzzles.end(),
+                                     [n = n](const PuzzleRow& row) {
+                                       return n->symbol().className == row.widgetClass;
+                                     })) {
+        continue;
+      }
+      o << '\n'
+        << depth << ' ' << n->name() << ' ' << n->state() << (n->visible() ? "" : " hidden")
+        << (n->hasHandlers(engine::PointerType::Down) ? " down" : "")
+        << (n->hasHandlers(engine::PointerType::Click) ? " click" : "");
+      const auto& kids = n->children();
+      for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        stack.push_back({it->get(), depth + 1});
+    }
   };
   // The scene's own elements as this visit left them. What a press reaches now is not enough:
   // under an open close-up it reaches nothing of the scene, yet closing the panel shows the scene
   // as the visit left it: a use hotspot hidden by its use (shown again only by the scene's next
-  // entry), level 3's lamp with its bulb in and not yet switched on (lit by the next entry). The
-  // puzzles' insides are left out: a puzzle is one action, solved from whatever its widget shows.
+  // entry), level 3's lamp with its bulb in and not yet switched on (lit by the next entry).
   for (const auto& c : roomNode_->children()) {
-    if (lasting.count(c->name()) != 0) continue;
-    std::vector<const engine::VisualNode*> stack{c.get()};
-    while (!stack.empty()) {
-      const engine::VisualNode* n = stack.back();
-      stack.pop_back();
-      const bool puzzle = std::any_of(
-          source_.puzzles.begin(), source_.puzzles.end(),
-          [n](const PuzzleRow& row) { return n->symbol().className == row.widgetClass; });
-      if (puzzle) continue;
-      describe(*n);
-      const auto& kids = n->children();
-      for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(it->get());
-    }
+    if (lasting.count(c->name()) == 0) describe(*c, true);
   }
   // Elements placed in every scene keep what happened to them; describe them whole.
   for (const auto& spec : roomNode_->symbol().children) {
     if (!spec.in.empty()) continue;
-    const engine::VisualNode* n = roomNode_->child(spec.name);
-    if (n == nullptr) continue;
-    describe(*n);
-    n->forEachDescendant(describe);
+    if (const engine::VisualNode* n = roomNode_->child(spec.name)) describe(*n, false);
   }
-  return o.str();
+  return std::move(o.text);
 }
 
 std::vector<std::string> RoomProbe::backLines() const {

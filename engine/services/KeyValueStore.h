@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,17 @@ class KeyValueStore {
   // A value as last committed to storage, read afresh.
   virtual std::optional<StoredValue> committed(const std::string& name,
                                                const std::string& key) const = 0;
+};
+
+// Records kept in memory only: nothing is read from or written to storage.
+class MemoryKeyValueStore : public KeyValueStore {
+ public:
+  std::unique_ptr<KeyValueRecord> open(const std::string& name) override;
+  std::optional<StoredValue> committed(const std::string& name,
+                                       const std::string& key) const override;
+
+ private:
+  std::map<std::string, std::map<std::string, StoredValue>> records_;
 };
 
 }  // namespace engine

@@ -22,16 +22,24 @@ constexpr float kRestingAlpha = 0.55f;
 
 }  // namespace
 
+namespace {
+
+// Built as the program starts, never by a room: a table that outlived the room that built it
+// would be lost when the winnability checker puts a saved room back.
+const std::vector<std::vector<int>> kCatchingStates{
+    // button runner  catching states
+    /* s1  l2 */ {3, 38, 44, 80},
+    /* s2  l3 */ {12, 28, 53, 70},
+    /* s3  l4 */ {7, 32, 49, 75},
+    /* s4  l5 */ {18, 58, 64},
+};
+const std::vector<int> kNoCatchingStates;
+
+}  // namespace
+
 const std::vector<int>& TimingGame::catchingStates(int button) {
-  static const std::vector<std::vector<int>> table{
-      // button runner  catching states
-      /* s1  l2 */ {3, 38, 44, 80},
-      /* s2  l3 */ {12, 28, 53, 70},
-      /* s3  l4 */ {7, 32, 49, 75},
-      /* s4  l5 */ {18, 58, 64},
-  };
-  static const std::vector<int> none;
-  return button >= 1 && button <= kRunners ? table[static_cast<size_t>(button) - 1] : none;
+  return button >= 1 && button <= kRunners ? kCatchingStates[static_cast<size_t>(button) - 1]
+                                           : kNoCatchingStates;
 }
 
 engine::VisualNode* TimingGame::part(char prefix, int n) const {
