@@ -38,21 +38,33 @@ class Interner {
 };
 
 // Lists of texts stored once and named by number: most states share their action's lines, and
-// many what they have had.
+// many what they have had. A list is looked up by its texts joined, once, not text by text.
 class ListInterner {
  public:
-  std::uint32_t id(std::vector<std::uint32_t> list) {
-    auto [it, added] = ids_.emplace(std::move(list), static_cast<std::uint32_t>(lists_.size()));
-    if (added) lists_.push_back(&it->first);
+  explicit ListInterner(Interner& texts) : texts_(texts) {}
+  std::uint32_t id(const std::vector<std::string>& list, bool sorted) {
+    std::string joined;
+    for (const auto& t : list) {
+      joined += t;
+      joined += '\n';
+    }
+    auto [it, added] = ids_.emplace(std::move(joined), static_cast<std::uint32_t>(lists_.size()));
+    if (added) {
+      std::vector<std::uint32_t> ids;
+      for (const auto& t : list) ids.push_back(texts_.id(t));
+      if (sorted) std::sort(ids.begin(), ids.end());
+      lists_.push_back(std::move(ids));
+    }
     return it->second;
   }
   const std::vector<std::uint32_t>& list(std::uint32_t id) const {
-    return *lists_[id];
+    return lists_[id];
   }
 
  private:
-  std::map<std::vector<std::uint32_t>, std::uint32_t> ids_;
-  std::vector<const std::vector<std::uint32_t>*> lists_;
+  Interner& texts_;
+  std::unordered_map<std::string, std::uint32_t> ids_;
+  std::deque<std::vector<std::uint32_t>> lists_;
 };
 
 // A snapshot by two independent 64-bit hashes: a collision among a million states is far less
@@ -232,7 +244,7 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
   Report report;
   report.fromCheckpoint = !options.prefix.empty();
   Interner texts;
-  ListInterner lists;
+  ListInterner lists(texts);
   std::vector<State> states;
   std::unordered_map<Key, int, KeyHash> index;
   std::set<std::string> scenesSeen, used, failed;
@@ -255,12 +267,8 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
     if (added) {
       State s;
       s.parent = parent;
-      std::vector<std::uint32_t> via, had;
-      for (const auto& line : o.lines) via.push_back(texts.id(line));
-      for (const auto& h : o.had) had.push_back(texts.id(h));
-      std::sort(had.begin(), had.end());
-      s.via = lists.id(std::move(via));
-      s.had = lists.id(std::move(had));
+      s.via = lists.id(o.lines, false);
+      s.had = lists.id(o.had, true);
       s.won = o.won;
       s.scene = texts.id(o.scene);
       scenesSeen.insert(o.scene);

@@ -111,6 +111,9 @@ std::string wait() {
 }  // namespace
 
 RoomProbe::RoomProbe(const RoomSource& source) : source_(source), platform_(std::nullopt, 1) {
+  // Nothing reads what the room asked of its services, and a long path would pile it up in
+  // every room saved.
+  platform_.log.keepAtMost(8);
   host_ = std::make_unique<Host>(platform_.random);
   runtime_ = std::make_unique<engine::Runtime>(*source.layout, platform_.services());
   source.registerClasses(runtime_->classes(), *host_);
