@@ -78,6 +78,46 @@ struct KeyHash {
     return static_cast<std::size_t>(k.a ^ (k.b * 0x9e3779b97f4a7c15ULL));
   }
 };
+// The states found, by key: open addressing in one block, for a table of millions that is
+// looked up once for every action.
+class StateIndex {
+  struct Slot {
+    Key key;
+    int id = -1;
+  };
+
+ public:
+  // The state with this key; or, if there is none, `id` becomes its number (and true).
+  std::pair<int, bool> insert(const Key& k, int id) {
+    if ((count_ + 1) * 2 > slots_.size()) grow();
+    Slot& slot = slotFor(slots_, k);
+    if (slot.id >= 0) return {slot.id, false};
+    slot = {k, id};
+    ++count_;
+    return {id, true};
+  }
+  bool contains(const Key& k) const {
+    return slotFor(const_cast<std::vector<Slot>&>(slots_), k).id >= 0;
+  }
+
+ private:
+  static Slot& slotFor(std::vector<Slot>& slots, const Key& k) {
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t at = KeyHash{}(k)&mask;; at = (at + 1) & mask) {
+      if (slots[at].id < 0 || slots[at].key == k) return slots[at];
+    }
+  }
+  void grow() {
+    std::vector<Slot> bigger(slots_.size() * 2);
+    for (const Slot& s : slots_) {
+      if (s.id >= 0) slotFor(bigger, s.key) = s;
+    }
+    slots_ = std::move(bigger);
+  }
+  std::vector<Slot> slots_ = std::vector<Slot>(std::size_t{1} << 16);
+  std::size_t count_ = 0;
+};
+
 Key keyOf(const std::string& snapshot) {
   std::uint64_t fnv = 0xcbf29ce484222325ULL;
   for (unsigned char c : snapshot) fnv = (fnv ^ c) * 0x100000001b3ULL;
@@ -246,7 +286,7 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
   Interner texts;
   ListInterner lists(texts);
   std::vector<State> states;
-  std::unordered_map<Key, int, KeyHash> index;
+  StateIndex index;
   std::set<std::string> scenesSeen, used, failed;
   Content content;
 
@@ -263,7 +303,7 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
     return lines;
   };
   auto add = [&](Outcome&& o, int parent) {
-    auto [it, added] = index.emplace(o.key, static_cast<int>(states.size()));
+    const auto [id, added] = index.insert(o.key, static_cast<int>(states.size()));
     if (added) {
       State s;
       s.parent = parent;
@@ -274,7 +314,7 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
       scenesSeen.insert(o.scene);
       states.push_back(std::move(s));
     }
-    return it->second;
+    return id;
   };
 
   {
@@ -303,6 +343,7 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
   std::vector<std::shared_ptr<const RoomSlot::Saved>> saved(states.size());
   std::atomic<std::size_t> savedBytes{0};
   std::vector<std::set<std::string>> usedBy(threads);
+  std::thread letGo;
   for (size_t begin = 0; begin < states.size();) {
     const size_t end = states.size();
     if (options.stateLimit != 0 && end >= options.stateLimit) {
@@ -329,7 +370,7 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
                               {},
                               // Read while no thread adds states: the index changes only
                               // between depths.
-                              [&](const Key& k) { return index.count(k) != 0; },
+                              [&](const Key& k) { return index.contains(k); },
                               [&] { return savedBytes < kSavedRoomBytes; },
                               savedBytes,
                               usedBy[self],
@@ -378,11 +419,15 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
       }
       states[i].expanded = true;
     }
+    // What the depth's actions led to is let go on a thread of its own, beside the next depth.
+    if (letGo.joinable()) letGo.join();
+    letGo = std::thread([done = std::move(results)]() mutable { done.clear(); });
     saved = std::move(handedOn);
     saved.resize(states.size() - end);
     begin = end;
   }
 
+  if (letGo.joinable()) letGo.join();
   for (const auto& u : usedBy) used.insert(u.begin(), u.end());
 
   // Backwards from the exit: every state that can still reach it.
