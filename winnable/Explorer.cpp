@@ -67,12 +67,7 @@ class ListInterner {
   std::deque<std::vector<std::uint32_t>> lists_;
 };
 
-// A snapshot by two independent 64-bit hashes: a collision among a million states is far less
-// likely than a fault of the machine.
-struct Key {
-  std::uint64_t a = 0, b = 0;
-  bool operator==(const Key&) const = default;
-};
+using Key = SnapshotKey;
 struct KeyHash {
   std::size_t operator()(const Key& k) const {
     return static_cast<std::size_t>(k.a ^ (k.b * 0x9e3779b97f4a7c15ULL));
@@ -117,12 +112,6 @@ class StateIndex {
   std::vector<Slot> slots_ = std::vector<Slot>(std::size_t{1} << 16);
   std::size_t count_ = 0;
 };
-
-Key keyOf(const std::string& snapshot) {
-  std::uint64_t fnv = 0xcbf29ce484222325ULL;
-  for (unsigned char c : snapshot) fnv = (fnv ^ c) * 0x100000001b3ULL;
-  return {std::hash<std::string>{}(snapshot), fnv};
-}
 
 // Rooms saved for states of the next depth, some 100 KB each; beyond this many bytes, states
 // replay their path.
@@ -231,7 +220,7 @@ struct Expander {
     } else {
       rebuild(e);
     }
-    const std::string here = slot.snapshot();
+    const Key here = slot.snapshotKey();
     const auto offered = slot.actions();
     // With rooms kept, the state's room is saved once and put back before each action; without,
     // every action gets a room built afresh by the state's path.
@@ -255,11 +244,11 @@ struct Expander {
         }
         continue;
       }
-      const std::string snapshot = slot.snapshot();
-      if (snapshot == here) continue;
+      const Key key = slot.snapshotKey();
+      if (key == here) continue;
       markUsed(offer);
       Outcome o;
-      o.key = keyOf(snapshot);
+      o.key = key;
       if (!known(o.key)) {
         RoomSlot::Observation seen = slot.observe();
         o.fresh = true;

@@ -9,20 +9,13 @@
 
 namespace winnable {
 
-// The root as far as a room sees it: the random numbers the room draws are counted. Its level
-// clock is on a scheduler of its own that never runs: play time has no part in whether a room can
-// be won, and the room's own scheduler stays empty once the room has settled.
-struct RoomProbe::Host : room::DetachedRoomHost, engine::RandomSource {
+// The root as far as a room sees it. Its level clock is on a scheduler of its own that never
+// runs: play time has no part in whether a room can be won.
+struct RoomProbe::Host : room::DetachedRoomHost {
   explicit Host(engine::RandomSource& source) : randomSource(source) {}
 
   room::Room* room = nullptr;
   engine::RandomSource& randomSource;
-  long draws = 0;
-
-  double next() override {
-    ++draws;
-    return randomSource.next();
-  }
 
   room::Room* currentRoom() override {
     return room;
@@ -31,7 +24,7 @@ struct RoomProbe::Host : room::DetachedRoomHost, engine::RandomSource {
     return room != nullptr ? room->params().level : 0;
   }
   engine::RandomSource& random() override {
-    return *this;
+    return randomSource;
   }
 };
 
@@ -130,14 +123,6 @@ RoomProbe::~RoomProbe() = default;
 
 room::Room& RoomProbe::room() const {
   return *host_->room;
-}
-
-long RoomProbe::randomDraws() const {
-  return host_->draws;
-}
-
-bool RoomProbe::settled() const {
-  return !runtime_->clock().nextDue().has_value();
 }
 
 bool RoomProbe::exitReached() const {

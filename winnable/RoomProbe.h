@@ -55,10 +55,6 @@ class RoomProbe {
   engine::Runtime& runtime() {
     return *runtime_;
   }
-  // How many random numbers the room has drawn (what it draws next depends on it).
-  long randomDraws() const;
-  // Nothing is due on the room's clock: no timer, no animation running.
-  bool settled() const;
   // The room has called its level's score operation: the exit was reached.
   bool exitReached() const;
 

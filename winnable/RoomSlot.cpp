@@ -1,5 +1,7 @@
 #include "winnable/RoomSlot.h"
 
+#include <cstring>
+#include <functional>
 #include <set>
 
 namespace winnable {
@@ -50,8 +52,25 @@ RoomSlot::Observation RoomSlot::observe() {
   });
 }
 
-std::string RoomSlot::snapshot() {
-  return call([](RoomProbe& p) { return p.snapshot(); });
+SnapshotKey keyOf(const std::string& snapshot) {
+  // A second hash of another kind beside the library's: a word at a time, multiplied and mixed.
+  std::uint64_t h = 0x243f6a8885a308d3ULL ^ snapshot.size();
+  std::size_t at = 0;
+  for (; at + 8 <= snapshot.size(); at += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, snapshot.data() + at, 8);
+    h = (h ^ w) * 0x9e3779b97f4a7c15ULL;
+    h ^= h >> 29;
+  }
+  for (; at < snapshot.size(); ++at) {
+    h = (h ^ static_cast<unsigned char>(snapshot[at])) * 0x100000001b3ULL;
+  }
+  h ^= h >> 32;
+  return {std::hash<std::string>{}(snapshot), h * 0xd6e8feb86659fd93ULL};
+}
+
+SnapshotKey RoomSlot::snapshotKey() {
+  return call([](RoomProbe& p) { return keyOf(p.snapshot()); });
 }
 
 std::vector<PlayerAction> RoomSlot::actions() {

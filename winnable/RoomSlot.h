@@ -3,6 +3,7 @@
 // is copied out of the arena, so it outlives the room's next restore.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,14 @@
 #include "winnable/RoomProbe.h"
 
 namespace winnable {
+
+// A snapshot by two independent 64-bit hashes: a collision among a million states is far less
+// likely than a fault of the machine.
+struct SnapshotKey {
+  std::uint64_t a = 0, b = 0;
+  bool operator==(const SnapshotKey&) const = default;
+};
+SnapshotKey keyOf(const std::string& snapshot);
 
 class RoomSlot {
  public:
@@ -52,7 +61,8 @@ class RoomSlot {
     bool won = false;
   };
   Observation observe();
-  std::string snapshot();
+  // The key of the room's snapshot (the text itself stays in the arena).
+  SnapshotKey snapshotKey();
   std::vector<PlayerAction> actions();
   // Runs script lines; the runner's message if one could not be run.
   std::optional<std::string> run(const std::vector<std::string>& lines);
