@@ -1,5 +1,7 @@
 #include "winnable/Explorer.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -113,9 +115,15 @@ class StateIndex {
   std::size_t count_ = 0;
 };
 
-// Rooms saved for states of the next depth, some 100 KB each; beyond this many bytes, states
-// replay their path.
-constexpr std::size_t kSavedRoomBytes = std::size_t{6} << 30;
+// Rooms saved for states of the next depth, some 30 KB each: at most 6 GB of them, or a quarter
+// of the machine's memory if that is less; beyond it, states replay their path (level 1 on this
+// budget: a ninth of its states; on 4 GB, a third, and half again as much processor time).
+std::size_t savedRoomBytes() {
+  const long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
+  const std::size_t most = std::size_t{6} << 30;
+  if (pages <= 0 || pageSize <= 0) return most;
+  return std::min(most, static_cast<std::size_t>(pages) * static_cast<std::size_t>(pageSize) / 4);
+}
 
 // A state, reached from its parent by one action; the first path found is a shortest one.
 struct State {
@@ -360,7 +368,7 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
                               // Read while no thread adds states: the index changes only
                               // between depths.
                               [&](const Key& k) { return index.contains(k); },
-                              [&] { return savedBytes < kSavedRoomBytes; },
+                              [&, budget = savedRoomBytes()] { return savedBytes < budget; },
                               savedBytes,
                               usedBy[self],
                               options.reuseRooms};
