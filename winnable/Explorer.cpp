@@ -179,9 +179,21 @@ struct Outcome {
   std::string scene;
   std::vector<std::string> had;
   // The room as the action left it, saved for that state's expansion so that it need not be
-  // rebuilt there.
+  // rebuilt there; or, when no memory is left to save it, the room of a state before it, where
+  // the last actions into it are played again.
   std::shared_ptr<const RoomSlot::Saved> room;
+  int replayed = 0;
 };
+
+// The room a state's expansion starts from: saved in it, or in a state a few actions before it.
+struct Handed {
+  std::shared_ptr<const RoomSlot::Saved> room;
+  int replayed = 0;  // the last actions into the state, played again on the room
+};
+
+// A room saved some actions before a state serves it while replaying them costs less than a room
+// built afresh replaying the whole path (a room built: some twenty actions' worth).
+constexpr int kMostReplayed = 8;
 
 // Everything tried from one state: the actions that changed it, and those that failed.
 struct Expansion {
@@ -197,6 +209,8 @@ struct Expansion {
 struct Expander {
   RoomSlot& slot;
   std::function<std::vector<std::string>()> path;
+  // The lines of the last actions that led into the state.
+  std::function<std::vector<std::string>(int)> lastActions;
   // Whether a state is known already (read while no thread adds states).
   std::function<bool(const Key&)> known;
   // Whether memory is left to save a room for a new state.
@@ -221,10 +235,12 @@ struct Expander {
     }
   }
 
-  Expansion expand(const RoomSlot::Saved* saved) const {
+  Expansion expand(const Handed& handed) const {
     Expansion e;
-    if (saved != nullptr && reuse && slot.saves(*saved)) {
-      slot.restore(*saved);
+    const bool saved = handed.room != nullptr && reuse && slot.saves(*handed.room);
+    if (saved) {
+      slot.restore(*handed.room);
+      if (handed.replayed > 0) slot.run(lastActions(handed.replayed));
     } else {
       rebuild(e);
     }
@@ -267,6 +283,9 @@ struct Expander {
         if (reuse && !o.won && roomForMore()) {
           o.room = slot.save();
           savedBytes += o.room->memory();
+        } else if (reuse && !o.won && saved && handed.replayed < kMostReplayed) {
+          o.room = handed.room;
+          o.replayed = handed.replayed + 1;
         }
       }
       e.outcomes.push_back(std::move(o));
@@ -337,7 +356,7 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
   std::vector<std::unique_ptr<RoomSlot>> slots;
   for (unsigned t = 0; t < threads; ++t) slots.push_back(std::make_unique<RoomSlot>(source));
   // Rooms saved in states of the next depth, by the state's place in it.
-  std::vector<std::shared_ptr<const RoomSlot::Saved>> saved(states.size());
+  std::vector<Handed> saved(states.size());
   std::atomic<std::size_t> savedBytes{0};
   std::vector<std::set<std::string>> usedBy(threads);
   std::thread letGo;
@@ -354,8 +373,8 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
     std::vector<std::vector<size_t>> queues(threads + 1);
     for (size_t job = 0; job < results.size(); ++job) {
       size_t q = threads;
-      for (unsigned t = 0; t < threads && saved[job] != nullptr; ++t) {
-        if (slots[t]->saves(*saved[job])) q = t;
+      for (unsigned t = 0; t < threads && saved[job].room != nullptr; ++t) {
+        if (slots[t]->saves(*saved[job].room)) q = t;
       }
       queues[q].push_back(job);
     }
@@ -364,6 +383,7 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
     auto work = [&](unsigned self) {
       RoomSlot& slot = *slots[self];
       const Expander expander{slot,
+                              {},
                               {},
                               // Read while no thread adds states: the index changes only
                               // between depths.
@@ -381,11 +401,25 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
           if (states[i].won) continue;
           Expander mine = expander;
           mine.path = [&] { return pathOf(static_cast<int>(i)); };
-          results[job] = mine.expand(saved[job].get());
-          if (saved[job] != nullptr) {
-            savedBytes -= saved[job]->memory();
-            slot.recycle(std::move(saved[job]));
+          mine.lastActions = [&](int count) {
+            std::vector<const State*> steps;
+            for (int s = static_cast<int>(i); s >= 0 && static_cast<int>(steps.size()) < count;
+                 s = states[static_cast<size_t>(s)].parent) {
+              steps.push_back(&states[static_cast<size_t>(s)]);
+            }
+            std::vector<std::string> lines;
+            for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+              for (auto line : lists.list((*it)->via)) lines.push_back(texts.text(line));
+            }
+            return lines;
+          };
+          results[job] = mine.expand(saved[job]);
+          // A room saved for this state is let go (or kept while states after it still need it);
+          // one of the state before it was not counted for this one.
+          if (saved[job].room != nullptr && saved[job].replayed == 0) {
+            savedBytes -= saved[job].room->memory();
           }
+          slot.recycle(std::move(saved[job].room));
         }
       }
     };
@@ -393,7 +427,7 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
     for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work, t);
     work(0);
     for (auto& t : pool) t.join();
-    std::vector<std::shared_ptr<const RoomSlot::Saved>> handedOn;
+    std::vector<Handed> handedOn;
     for (size_t job = 0; job < results.size(); ++job) {
       const size_t i = begin + job;
       if (states[i].won) continue;
@@ -402,7 +436,7 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
       report.roomsBuilt += e.built;
       failed.insert(e.failed.begin(), e.failed.end());
       for (auto& o : e.outcomes) {
-        auto room = std::move(o.room);
+        Handed room{std::move(o.room), o.replayed};
         const size_t before = states.size();
         const int j = add(std::move(o), static_cast<int>(i));
         states[i].next.push_back(j);
@@ -410,8 +444,8 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
           // States are numbered in order, so the next depth's job of state j is j - end.
           handedOn.resize(states.size() - end);
           handedOn.back() = std::move(room);
-        } else if (room != nullptr) {
-          savedBytes -= room->memory();
+        } else if (room.room != nullptr && room.replayed == 0) {
+          savedBytes -= room.room->memory();
         }
       }
       states[i].expanded = true;
