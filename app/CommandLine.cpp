@@ -41,7 +41,7 @@ const char* usage() {
   --threads N           with --check-winnable: rooms explored side by side (default: one per
                         processor)
   --fresh-rooms         with --check-winnable: every action on a room built afresh by its
-                        path (slow; what rooms kept standing between actions must agree with)
+                        path (slow; what rooms saved and put back must agree with)
   --help                this text
 )";
 }

@@ -217,9 +217,9 @@ TEST(WinnableTest, WithoutTheWrongUseTheRoomIsProvenAndItsUnreachableContentList
   EXPECT_EQ(r.unusedHotspots, std::vector<std::string>{"hitobj2"});
 }
 
-// Rooms kept standing (brought back by the back button, handed on to the state an action led
-// to, the bar paged back) must explore exactly what rooms built afresh for every action do.
-TEST(WinnableTest, RoomsKeptStandingFindWhatRoomsBuiltAfreshFind) {
+// Rooms saved and put back by their bytes (and, for a new state, the room it was found in, or one
+// a few actions before it) must explore exactly what rooms built afresh for every action do.
+TEST(WinnableTest, RoomsSavedAndPutBackFindWhatRoomsBuiltAfreshFind) {
   for (const bool withWrongUse : {true, false}) {
     SCOPED_TRACE(withWrongUse ? "with the wrong use" : "without it");
     TinyRoom tiny(withWrongUse);
