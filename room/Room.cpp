@@ -32,7 +32,14 @@ engine::VisualNode* findBelow(const engine::VisualNode& top, std::string_view na
 }  // namespace
 
 Room::Room(engine::VisualNode& node, RoomHost& host, RoomData data)
-    : node_(node), host_(host), data_(std::move(data)), bar_(node, data_.params.bar) {
+    : Room(node, host, std::make_shared<const RoomData>(std::move(data))) {}
+
+Room::Room(engine::VisualNode& node, RoomHost& host, std::shared_ptr<const RoomData> data)
+    : node_(node),
+      host_(host),
+      tables_(std::move(data)),
+      data_(*tables_),
+      bar_(node, data_.params.bar) {
   const auto& p = data_.params;
   for (const auto& name : data_.flags) flags_.declareFlag(name);
   for (const auto& name : data_.counters) flags_.declareCounter(name);

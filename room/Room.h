@@ -31,6 +31,8 @@ class Room : public engine::Behavior, public engine::Inspectable {
   // Throws std::invalid_argument listing every inconsistency of the tables (a scene named twice,
   // a label the room element has no state for, a use row with no item...).
   Room(engine::VisualNode& node, RoomHost& host, RoomData data);
+  // A level's tables, built once and shared by all its rooms.
+  Room(engine::VisualNode& node, RoomHost& host, std::shared_ptr<const RoomData> data);
   ~Room() override;
 
   void attached() override;
@@ -206,7 +208,8 @@ class Room : public engine::Behavior, public engine::Inspectable {
 
   engine::VisualNode& node_;
   RoomHost& host_;
-  RoomData data_;
+  std::shared_ptr<const RoomData> tables_;
+  const RoomData& data_;
   Flags flags_;
   InventoryBar bar_;
   engine::PressRipple ripple_{node_};  // a press on nothing in the room still answers

@@ -27,10 +27,10 @@ constexpr const char* kBattery6In = "p2";
 // Holds the blocker from the unlocking to the end of the level, besides the panels.
 constexpr char kEndHold = 'e';
 
-// The tables are built once and copied into each room: rooms are built on every start of the
+// The tables are built once and shared by every room: rooms are built on every start of the
 // level, and the winnability checker builds them by the million.
-const room::RoomData& tables() {
-  static const room::RoomData data = level1Data();
+const std::shared_ptr<const room::RoomData>& tables() {
+  static const auto data = std::make_shared<const room::RoomData>(level1Data());
   return data;
 }
 

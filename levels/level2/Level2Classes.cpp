@@ -13,10 +13,10 @@ room::Action consume(std::string operation) {
   return room::act::call([operation](room::Room& r) { r.consume(operation); });
 }
 
-// The tables are built once and copied into each room: rooms are built on every start of the
+// The tables are built once and shared by every room: rooms are built on every start of the
 // level, and the winnability checker builds them by the million.
-const room::RoomData& tables() {
-  static const room::RoomData data = level2Data();
+const std::shared_ptr<const room::RoomData>& tables() {
+  static const auto data = std::make_shared<const room::RoomData>(level2Data());
   return data;
 }
 

@@ -9,10 +9,10 @@ namespace {
 
 constexpr int kLit = 2, kHit = 4;
 
-// The tables are built once and copied into each room: rooms are built on every start of the
+// The tables are built once and shared by every room: rooms are built on every start of the
 // level, and the winnability checker builds them by the million.
-const room::RoomData& tables() {
-  static const room::RoomData data = level3Data();
+const std::shared_ptr<const room::RoomData>& tables() {
+  static const auto data = std::make_shared<const room::RoomData>(level3Data());
   return data;
 }
 
