@@ -44,16 +44,16 @@ class Interner {
 class ListInterner {
  public:
   explicit ListInterner(Interner& texts) : texts_(texts) {}
-  std::uint32_t id(const std::vector<std::string>& list, bool sorted) {
-    std::string joined;
-    for (const auto& t : list) {
-      joined += t;
-      joined += '\n';
-    }
+  // A list given as its texts, each ended by a newline (what joined() makes).
+  std::uint32_t id(std::string joined, bool sorted) {
     auto [it, added] = ids_.emplace(std::move(joined), static_cast<std::uint32_t>(lists_.size()));
     if (added) {
       std::vector<std::uint32_t> ids;
-      for (const auto& t : list) ids.push_back(texts_.id(t));
+      const std::string& all = it->first;
+      for (std::size_t at = 0, end; at < all.size(); at = end + 1) {
+        end = all.find('\n', at);
+        ids.push_back(texts_.id(all.substr(at, end - at)));
+      }
       if (sorted) std::sort(ids.begin(), ids.end());
       lists_.push_back(std::move(ids));
     }
@@ -68,6 +68,16 @@ class ListInterner {
   std::unordered_map<std::string, std::uint32_t> ids_;
   std::deque<std::vector<std::uint32_t>> lists_;
 };
+
+// Texts (none holding a newline) as one, each ended by a newline.
+std::string joined(const std::vector<std::string>& texts) {
+  std::string out;
+  for (const auto& t : texts) {
+    out += t;
+    out += '\n';
+  }
+  return out;
+}
 
 using Key = SnapshotKey;
 struct KeyHash {
@@ -93,8 +103,9 @@ class StateIndex {
     ++count_;
     return {id, true};
   }
-  bool contains(const Key& k) const {
-    return slotFor(const_cast<std::vector<Slot>&>(slots_), k).id >= 0;
+  // The state with this key, or -1.
+  int find(const Key& k) const {
+    return slotFor(const_cast<std::vector<Slot>&>(slots_), k).id;
   }
 
  private:
@@ -174,10 +185,11 @@ Content tableContent(const room::Room& room) {
 struct Outcome {
   Key key;
   bool fresh = false;
-  std::vector<std::string> lines;  // the action's
+  int known = -1;     // the state's number, if it was known when the action was tried
+  std::string lines;  // the action's, joined()
   bool won = false;
   std::string scene;
-  std::vector<std::string> had;
+  std::string had;  // joined()
   // The room as the action left it, saved for that state's expansion so that it need not be
   // rebuilt there; or, when no memory is left to save it, the room of a state before it, where
   // the last actions into it are played again.
@@ -211,8 +223,8 @@ struct Expander {
   std::function<std::vector<std::string>()> path;
   // The lines of the last actions that led into the state.
   std::function<std::vector<std::string>(int)> lastActions;
-  // Whether a state is known already (read while no thread adds states).
-  std::function<bool(const Key&)> known;
+  // The number of a state known already, or -1 (read while no thread adds states).
+  std::function<int(const Key&)> known;
   // Whether memory is left to save a room for a new state.
   std::function<bool()> roomForMore;
   std::atomic<std::size_t>& savedBytes;
@@ -273,13 +285,14 @@ struct Expander {
       markUsed(offer);
       Outcome o;
       o.key = key;
-      if (!known(o.key)) {
+      o.known = known(o.key);
+      if (o.known < 0) {
         RoomSlot::Observation seen = slot.observe();
         o.fresh = true;
-        o.lines = offer.lines;
+        o.lines = joined(offer.lines);
         o.won = seen.won;
         o.scene = std::move(seen.scene);
-        o.had = std::move(seen.had);
+        o.had = joined(seen.had);
         if (reuse && !o.won && roomForMore()) {
           o.room = slot.save();
           savedBytes += o.room->memory();
@@ -319,12 +332,13 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
     return lines;
   };
   auto add = [&](Outcome&& o, int parent) {
+    if (o.known >= 0) return o.known;
     const auto [id, added] = index.insert(o.key, static_cast<int>(states.size()));
     if (added) {
       State s;
       s.parent = parent;
-      s.via = lists.id(o.lines, false);
-      s.had = lists.id(o.had, true);
+      s.via = lists.id(std::move(o.lines), false);
+      s.had = lists.id(std::move(o.had), true);
       s.won = o.won;
       s.scene = texts.id(o.scene);
       scenesSeen.insert(o.scene);
@@ -344,8 +358,8 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
       return report;
     }
     const auto had = probe.had();
-    add({keyOf(probe.snapshot()), true, options.prefix, probe.exitReached(), probe.room().scene(),
-         std::vector<std::string>(had.begin(), had.end()), nullptr},
+    add({keyOf(probe.snapshot()), true, -1, joined(options.prefix), probe.exitReached(),
+         probe.room().scene(), joined({had.begin(), had.end()}), nullptr},
         -1);
   }
   // Breadth first, one depth at a time: the states of a depth are expanded side by side, each
@@ -387,7 +401,7 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
                               {},
                               // Read while no thread adds states: the index changes only
                               // between depths.
-                              [&](const Key& k) { return index.contains(k); },
+                              [&](const Key& k) { return index.find(k); },
                               [&, budget = savedRoomBytes()] { return savedBytes < budget; },
                               savedBytes,
                               usedBy[self],
