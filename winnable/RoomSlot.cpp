@@ -15,7 +15,7 @@ void RoomSlot::build() {
 std::shared_ptr<const RoomSlot::Saved> RoomSlot::save() {
   // Saved as where it differs from a room saved whole, taken afresh now and then so that it
   // stays close to the rooms of the states being explored.
-  constexpr int kSavesPerReference = 1000;
+  constexpr int kSavesPerReference = 200;
   if (reference_ == nullptr || ++savesSinceReference_ >= kSavesPerReference) {
     reference_ = arena_.save();
     savesSinceReference_ = 0;
