@@ -17,7 +17,8 @@ namespace {
 // Every arena is a slot of one reservation, so that `delete` tells arena memory from the heap's
 // by one comparison.
 constexpr std::size_t kSlots = 64;
-std::byte* gRegion = nullptr;
+// Set once, before the first arena; read by every `delete` of every thread.
+std::atomic<std::byte*> gRegion{nullptr};
 std::atomic<std::uint64_t> gSlotsTaken{0};
 
 [[noreturn]] void fail(const char* what) {
@@ -32,14 +33,15 @@ std::byte* region() {
     void* p = ::mmap(nullptr, kSlots * RoomArena::kReserved, PROT_READ | PROT_WRITE,
                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (p == MAP_FAILED) fail("keyhole: could not reserve memory for the checker's rooms");
-    gRegion = static_cast<std::byte*>(p);
+    gRegion.store(static_cast<std::byte*>(p), std::memory_order_release);
   });
-  return gRegion;
+  return gRegion.load(std::memory_order_acquire);
 }
 
 bool inRegion(const void* p) {
   const auto* b = static_cast<const std::byte*>(p);
-  return gRegion != nullptr && b >= gRegion && b < gRegion + kSlots * RoomArena::kReserved;
+  const std::byte* r = gRegion.load(std::memory_order_acquire);
+  return r != nullptr && b >= r && b < r + kSlots * RoomArena::kReserved;
 }
 
 thread_local RoomArena* tCurrent = nullptr;
@@ -107,7 +109,7 @@ RoomArena::RoomArena() {
 RoomArena::~RoomArena() {
   // The pages go back to the system; the slot is free for another arena.
   ::madvise(base_, bytesInUse(), MADV_DONTNEED);
-  const auto slot = static_cast<std::size_t>((base_ - gRegion) / kReserved);
+  const auto slot = static_cast<std::size_t>((base_ - region()) / kReserved);
   gSlotsTaken.fetch_and(~(std::uint64_t{1} << slot));
 }
 
@@ -255,8 +257,9 @@ void* takeNoThrow(std::size_t size, std::size_t align) noexcept {
 void give(void* p) noexcept {
   if (p == nullptr) return;
   if (inRegion(p)) {
-    const auto offset = static_cast<std::size_t>(static_cast<std::byte*>(p) - gRegion);
-    releaseAt(gRegion + offset / RoomArena::kReserved * RoomArena::kReserved, p);
+    std::byte* r = gRegion.load(std::memory_order_acquire);
+    const auto offset = static_cast<std::size_t>(static_cast<std::byte*>(p) - r);
+    releaseAt(r + offset / RoomArena::kReserved * RoomArena::kReserved, p);
     return;
   }
   std::free(p);

@@ -23,7 +23,7 @@ namespace winnable {
 class RoomArena {
  public:
   // The region is reserved, not committed: only the pages a room touches take memory.
-  static constexpr std::size_t kReserved = std::size_t{1} << 30;
+  static constexpr std::size_t kReserved = std::size_t{256} << 20;
 
   RoomArena();
   ~RoomArena();
