@@ -97,7 +97,7 @@ class StateIndex {
   // The state with this key; or, if there is none, `id` becomes its number (and true).
   std::pair<int, bool> insert(const Key& k, int id) {
     if ((count_ + 1) * 2 > slots_.size()) grow();
-    Slot& slot = slotFor(slots_, k);
+    Slot& slot = slots_[at(slots_, k)];
     if (slot.id >= 0) return {slot.id, false};
     slot = {k, id};
     ++count_;
@@ -105,20 +105,21 @@ class StateIndex {
   }
   // The state with this key, or -1.
   int find(const Key& k) const {
-    return slotFor(const_cast<std::vector<Slot>&>(slots_), k).id;
+    return slots_[at(slots_, k)].id;
   }
 
  private:
-  static Slot& slotFor(std::vector<Slot>& slots, const Key& k) {
+  // Where the key is, or the free place it would go.
+  static std::size_t at(const std::vector<Slot>& slots, const Key& k) {
     const std::size_t mask = slots.size() - 1;
-    for (std::size_t at = KeyHash{}(k)&mask;; at = (at + 1) & mask) {
-      if (slots[at].id < 0 || slots[at].key == k) return slots[at];
+    for (std::size_t i = KeyHash{}(k)&mask;; i = (i + 1) & mask) {
+      if (slots[i].id < 0 || slots[i].key == k) return i;
     }
   }
   void grow() {
     std::vector<Slot> bigger(slots_.size() * 2);
     for (const Slot& s : slots_) {
-      if (s.id >= 0) slotFor(bigger, s.key) = s;
+      if (s.id >= 0) bigger[at(bigger, s.key)] = s;
     }
     slots_ = std::move(bigger);
   }
@@ -180,11 +181,16 @@ Content tableContent(const room::Room& room) {
   return c;
 }
 
+// The room a state's expansion starts from: saved in it, or in a state a few actions before it.
+struct Handed {
+  std::shared_ptr<const RoomSlot::Saved> room;
+  int replayed = 0;  // the last actions into the state, played again on the room
+};
+
 // What one action led to, kept small: a depth of level 1 has a hundred thousand of them. Of a
 // state known already, only its key; of a new one, what the state records.
 struct Outcome {
   Key key;
-  bool fresh = false;
   int known = -1;     // the state's number, if it was known when the action was tried
   std::string lines;  // the action's, joined()
   bool won = false;
@@ -193,14 +199,7 @@ struct Outcome {
   // The room as the action left it, saved for that state's expansion so that it need not be
   // rebuilt there; or, when no memory is left to save it, the room of a state before it, where
   // the last actions into it are played again.
-  std::shared_ptr<const RoomSlot::Saved> room;
-  int replayed = 0;
-};
-
-// The room a state's expansion starts from: saved in it, or in a state a few actions before it.
-struct Handed {
-  std::shared_ptr<const RoomSlot::Saved> room;
-  int replayed = 0;  // the last actions into the state, played again on the room
+  Handed room;
 };
 
 // A room saved some actions before a state serves it while replaying them costs less than a room
@@ -288,17 +287,15 @@ struct Expander {
       o.known = known(o.key);
       if (o.known < 0) {
         RoomSlot::Observation seen = slot.observe();
-        o.fresh = true;
         o.lines = joined(offer.lines);
         o.won = seen.won;
         o.scene = std::move(seen.scene);
         o.had = joined(seen.had);
         if (reuse && !o.won && roomForMore()) {
-          o.room = slot.save();
-          savedBytes += o.room->memory();
+          o.room.room = slot.save();
+          savedBytes += o.room.room->memory();
         } else if (reuse && !o.won && saved && handed.replayed < kMostReplayed) {
-          o.room = handed.room;
-          o.replayed = handed.replayed + 1;
+          o.room = {handed.room, handed.replayed + 1};
         }
       }
       e.outcomes.push_back(std::move(o));
@@ -358,8 +355,13 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
       return report;
     }
     const auto had = probe.had();
-    add({keyOf(probe.snapshot()), true, -1, joined(options.prefix), probe.exitReached(),
-         probe.room().scene(), joined({had.begin(), had.end()}), nullptr},
+    add({keyOf(probe.snapshot()),
+         -1,
+         joined(options.prefix),
+         probe.exitReached(),
+         probe.room().scene(),
+         joined({had.begin(), had.end()}),
+         {}},
         -1);
   }
   // Breadth first, one depth at a time: the states of a depth are expanded side by side, each
@@ -450,7 +452,7 @@ Report explore(const RoomSource& source, const ExploreOptions& options) {
       report.roomsBuilt += e.built;
       failed.insert(e.failed.begin(), e.failed.end());
       for (auto& o : e.outcomes) {
-        Handed room{std::move(o.room), o.replayed};
+        Handed room = std::move(o.room);
         const size_t before = states.size();
         const int j = add(std::move(o), static_cast<int>(i));
         states[i].next.push_back(j);

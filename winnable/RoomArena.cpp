@@ -77,6 +77,10 @@ struct ArenaHeader {
   std::uint64_t free[kClasses];
 };
 
+ArenaHeader& headerOf(std::byte* base) {
+  return *reinterpret_cast<ArenaHeader*>(base);
+}
+
 // Gives a block back to the free list of the arena at `base`, which it came from.
 void releaseAt(std::byte* base, void* p) {
   auto* payload = static_cast<std::byte*>(p);
@@ -84,14 +88,12 @@ void releaseAt(std::byte* base, void* p) {
   std::memcpy(&prefix, payload - kPrefix, sizeof prefix);
   std::byte* block = payload - kPrefix - prefix.back;
   if (prefix.back != 0) std::memcpy(block, &prefix, sizeof prefix);
-  auto& h = *reinterpret_cast<ArenaHeader*>(base);
+  ArenaHeader& h = headerOf(base);
   std::memcpy(block + kPrefix, &h.free[prefix.cls], sizeof(std::uint64_t));
   h.free[prefix.cls] = static_cast<std::uint64_t>(block - base);
 }
 
 }  // namespace
-
-struct RoomArena::Header : ArenaHeader {};
 
 RoomArena::RoomArena() {
   std::byte* r = region();
@@ -113,24 +115,20 @@ RoomArena::~RoomArena() {
   gSlotsTaken.fetch_and(~(std::uint64_t{1} << slot));
 }
 
-RoomArena::Header& RoomArena::header() const {
-  return *reinterpret_cast<Header*>(base_);
-}
-
 void RoomArena::clear() {
-  Header& h = header();
+  ArenaHeader& h = headerOf(base_);
   std::memset(&h, 0, sizeof h);
-  h.used = (sizeof(Header) + 15) / 16 * 16;
+  h.used = (sizeof(ArenaHeader) + 15) / 16 * 16;
 }
 
 std::size_t RoomArena::bytesInUse() const {
-  return header().used;
+  return headerOf(base_).used;
 }
 
 void* RoomArena::allocate(std::size_t size, std::size_t align) {
   const std::size_t extra = align > 16 ? align : 0;
   const std::size_t cls = classOf(size + extra);
-  Header& h = header();
+  ArenaHeader& h = headerOf(base_);
   std::byte* block = nullptr;
   if (h.free[cls] != 0) {
     block = base_ + h.free[cls];
@@ -150,10 +148,6 @@ void* RoomArena::allocate(std::size_t size, std::size_t align) {
                       static_cast<std::uint32_t>(payload - kPrefix - block)};
   std::memcpy(payload - kPrefix, &prefix, sizeof prefix);
   return payload;
-}
-
-void RoomArena::release(void* p) {
-  releaseAt(base_, p);
 }
 
 std::shared_ptr<const RoomArena::Saved> RoomArena::save() const {

@@ -31,7 +31,6 @@ class RoomArena {
   RoomArena& operator=(const RoomArena&) = delete;
 
   void* allocate(std::size_t size, std::size_t align);
-  void release(void* p);
   // Forgets everything allocated: what lived here is gone without its destructors running.
   void clear();
 
@@ -60,8 +59,6 @@ class RoomArena {
   }
 
  private:
-  struct Header;
-  Header& header() const;
   std::byte* base_ = nullptr;
 };
 

@@ -112,6 +112,9 @@ RoomProbe::RoomProbe(const RoomSource& source) : source_(source), platform_(std:
   source.registerClasses(runtime_->classes(), *host_);
   roomNode_ = &runtime_->stage().addChild(runtime_->create(source.symbol, source.symbol));
   host_->room = roomNode_->behaviorAs<room::Room>();
+  for (const auto& spec : roomNode_->symbol().children) {
+    if (spec.in.empty()) lasting_.insert(spec.name);
+  }
   target_ = std::make_unique<Target>(*this);
   runner_ = std::make_unique<engine::ScriptRunner>(*runtime_, *target_, platform_.log, out_, err_);
   runtime_->clock().runDue();
@@ -325,12 +328,8 @@ std::string RoomProbe::snapshot() const {
   // (level 3's lamp switch and its link), which the scene's next entry would show anyway but
   // this visit offers only after the press.
   o << "\npressable";
-  std::set<std::string> lasting;
-  for (const auto& spec : roomNode_->symbol().children) {
-    if (spec.in.empty()) lasting.insert(spec.name);
-  }
   for (const auto& c : roomNode_->children()) {
-    if (lasting.count(c->name()) != 0) continue;
+    if (lasting_.count(c->name()) != 0) continue;
     auto note = [&](const engine::VisualNode& n) {
       if ((n.hasHandlers(engine::PointerType::Down) || n.hasHandlers(engine::PointerType::Click)) &&
           !inPuzzle(n) && pressable(n)) {
@@ -368,7 +367,7 @@ std::string RoomProbe::snapshot() const {
   // as the visit left it: a use hotspot hidden by its use (shown again only by the scene's next
   // entry), level 3's lamp with its bulb in and not yet switched on (lit by the next entry).
   for (const auto& c : roomNode_->children()) {
-    if (lasting.count(c->name()) == 0) describe(*c, true);
+    if (lasting_.count(c->name()) == 0) describe(*c, true);
   }
   // Elements placed in every scene keep what happened to them; describe them whole.
   for (const auto& spec : roomNode_->symbol().children) {

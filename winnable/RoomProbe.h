@@ -94,6 +94,7 @@ class RoomProbe {
   std::ostringstream out_, err_;
   std::unique_ptr<engine::ScriptRunner> runner_;
   engine::VisualNode* roomNode_ = nullptr;
+  std::set<std::string> lasting_;  // the room's elements placed in every scene
 };
 
 }  // namespace winnable

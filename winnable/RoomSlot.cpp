@@ -48,7 +48,7 @@ void RoomSlot::restore(const Saved& saved) {
 RoomSlot::Observation RoomSlot::observe() {
   return call([](RoomProbe& p) {
     const std::set<std::string> had = p.had();
-    return Observation{p.snapshot(), p.room().scene(), {had.begin(), had.end()}, p.exitReached()};
+    return Observation{p.room().scene(), {had.begin(), had.end()}, p.exitReached()};
   });
 }
 

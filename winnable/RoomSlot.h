@@ -47,16 +47,13 @@ class RoomSlot {
   }
   // Puts back a room this slot saved, exactly as it was.
   void restore(const Saved& saved);
-  std::size_t bytes() const {
-    return arena_.bytesInUse();
-  }
   bool saves(const Saved& saved) const {
     return saved.from == &arena_;
   }
 
-  // What the room says of itself after an action.
+  // What a new state records of the room.
   struct Observation {
-    std::string snapshot, scene;
+    std::string scene;
     std::vector<std::string> had;
     bool won = false;
   };
